@@ -1,0 +1,376 @@
+#include "Database.h"
+
+#include "core/ClinicPaths.h"
+#include "core/DateText.h"
+#include "core/Money.h"
+#include "db/SqlFunctions.h"
+
+#include <QAtomicInteger>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QUrl>
+
+namespace {
+
+QString quoted(const QString &identifier)
+{
+    QString result = identifier;
+    result.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + result + u'"';
+}
+
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// mode=rw opens an existing file only, so a vanished file is never silently recreated empty.
+QString connectionUri(const QString &file, const char *mode)
+{
+    return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+           QStringLiteral("?mode=") + QLatin1String(mode);
+}
+
+QString nextConnectionName()
+{
+    static QAtomicInteger<int> counter;
+    return QStringLiteral("korvela-%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+QStringList schemaStatements()
+{
+    QFile file(QStringLiteral(":/db/schema.sql"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("Veritabanı şeması programda bulunamadı."));
+    QStringList statements;
+    QString current;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (line.trimmed() == QLatin1String(";")) {
+            statements << current;
+            current.clear();
+        } else if (!line.trimmed().startsWith(QLatin1String("--"))) {
+            current += line + u'\n';
+        }
+    }
+    if (!current.trimmed().isEmpty())
+        statements << current;
+    return statements;
+}
+
+} // namespace
+
+Database::Database()
+    : m_connectionName(nextConnectionName())
+    , m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName))
+{}
+
+Database::~Database()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QString Database::filePath() const
+{
+    return m_folder.isEmpty() ? QString() : ClinicPaths::databaseFile(m_folder);
+}
+
+void Database::open(const QString &folder, bool createIfMissing)
+{
+    close();
+    const QString file = ClinicPaths::databaseFile(folder);
+    if (!QFileInfo::exists(file)) {
+        if (!createIfMissing)
+            throw DatabaseError(
+                QStringLiteral("Veritabanı dosyası bulunamadı: %1").arg(nativePath(file)));
+        try {
+            create(folder);
+        } catch (const DatabaseError &) {
+            // Another workstation may have created it at the same moment.
+            if (!QFileInfo::exists(file))
+                throw;
+        }
+    }
+    m_folder = folder;
+    openConnection(connectionUri(file, "rw"));
+    try {
+        verifyClinicDatabase();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::reopen()
+{
+    open(m_folder, false);
+}
+
+void Database::openConnection(const QString &uri)
+{
+    m_db.close();
+    m_db.setDatabaseName(uri);
+    m_db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!m_db.open())
+        throw DatabaseError(
+            QStringLiteral("Veritabanı açılamadı: %1").arg(m_db.lastError().text()));
+    registerSqlFunctions(m_db);
+    m_textLimits.clear();
+}
+
+void Database::verifyClinicDatabase()
+{
+    const QString file = nativePath(filePath());
+    const DatabaseError notClinic(
+        QStringLiteral("%1 bir KORVELA klinik veritabanı değil; açılmadı ve dosyaya dokunulmadı.")
+            .arg(file));
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next() ||
+        query.value(0).toInt() != ApplicationId)
+        throw notClinic;
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        throw notClinic;
+    const int version = query.value(0).toInt();
+    if (version > SchemaVersion)
+        throw DatabaseError(QStringLiteral("%1 programın daha yeni bir sürümüyle oluşturulmuş "
+                                           "(veritabanı sürümü %2). Lütfen programı güncelleyiniz.")
+                                .arg(file)
+                                .arg(version));
+    // A rollback journal, not WAL: WAL needs shared memory, which network folders lack.
+    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    exec(QStringLiteral("PRAGMA synchronous=FULL"));
+}
+
+void Database::create(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        throw DatabaseError(QStringLiteral("Klasör oluşturulamadı: %1").arg(nativePath(folder)));
+    const QString target = ClinicPaths::databaseFile(folder);
+    const DatabaseError exists(
+        QStringLiteral("Bu klasörde zaten bir veritabanı var: %1. Dosyaya dokunulmadı.")
+            .arg(nativePath(target)));
+    if (QFileInfo::exists(target))
+        throw exists;
+
+    // Build the new database under a temporary name and move it into place only when it is
+    // complete, without replacing a file that appeared meanwhile.
+    const QString temp = QDir(folder).filePath(
+        QStringLiteral(".veritabani-%1.yeni").arg(QRandomGenerator::global()->generate()));
+    {
+        Database db;
+        db.m_folder = folder;
+        try {
+            db.openConnection(connectionUri(temp, "rwc"));
+            createSchema(db);
+        } catch (...) {
+            db.close();
+            QFile::remove(temp);
+            throw;
+        }
+        db.close();
+    }
+    if (!QFile::rename(temp, target)) {
+        QFile::remove(temp);
+        if (QFileInfo::exists(target))
+            throw exists;
+        throw DatabaseError(
+            QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(nativePath(target)));
+    }
+}
+
+void Database::createSchema(Database &db)
+{
+    db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    db.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId));
+    db.transaction([&db] {
+        for (const QString &statement : schemaStatements())
+            db.exec(statement);
+        // The control visit (service 2) is relied on from the first day.
+        const QVariant today = DateText::toSqlDate(QDate::currentDate());
+        for (const QString &name :
+             {QStringLiteral("Poliklinik Muayene"), QStringLiteral("Poliklinik Kontrol")}) {
+            db.insert(QStringLiteral("MUAYENE_ISLEM_TANIMLARI"),
+                      {{QStringLiteral("HIZMETIN_TANIMI"), name},
+                       {QStringLiteral("HIZMETIN_FIYATI"), Money().units()},
+                       {QStringLiteral("EKLENME_TARIHI"), today},
+                       {QStringLiteral("DUZENLEME_TARIHI"), today}});
+        }
+        db.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
+    });
+}
+
+bool Database::isOpen() const
+{
+    return m_db.isOpen();
+}
+
+void Database::close()
+{
+    m_db.close();
+    m_transactionDepth = 0;
+}
+
+bool Database::probe()
+{
+    if (!m_db.isOpen() || !QFileInfo::exists(filePath()))
+        return false;
+    // Starting a read touches the file, so an unreachable share shows up here.
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+}
+
+namespace {
+QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantList &params,
+                   bool forwardOnly)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(forwardOnly);
+    if (!query.prepare(sql))
+        throw DatabaseError(query.lastError().text());
+    for (const QVariant &param : params)
+        query.addBindValue(param);
+    if (!query.exec())
+        throw DatabaseError(query.lastError().text());
+    return query;
+}
+} // namespace
+
+QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
+{
+    return prepared(m_db, sql, params, true);
+}
+
+QSqlQuery Database::modelQuery(const QString &sql, const QVariantList &params) const
+{
+    return prepared(m_db, sql, params, false);
+}
+
+QVariant Database::scalar(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery query = exec(sql, params);
+    return query.next() ? query.value(0) : QVariant();
+}
+
+void Database::checkTextLengths(const QString &table, const Fields &fields)
+{
+    auto limits = m_textLimits.find(table);
+    if (limits == m_textLimits.end()) {
+        static const QRegularExpression sized(QStringLiteral("^VARCHAR\\((\\d+)\\)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QHash<QString, int> columns;
+        QSqlQuery info = exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
+        while (info.next()) {
+            const auto match = sized.match(info.value(2).toString());
+            if (match.hasMatch())
+                columns.insert(info.value(1).toString(), match.captured(1).toInt());
+        }
+        limits = m_textLimits.insert(table, columns);
+    }
+    for (const auto &[column, value] : fields) {
+        const int limit = limits->value(column, -1);
+        if (limit >= 0 && value.typeId() == QMetaType::QString && value.toString().size() > limit)
+            throw DatabaseError(QStringLiteral("\"%1\" alanına en fazla %2 karakter yazılabilir "
+                                               "(girilen: %3 karakter).")
+                                    .arg(column)
+                                    .arg(limit)
+                                    .arg(value.toString().size()));
+    }
+}
+
+qint64 Database::insert(const QString &table, const Fields &fields)
+{
+    checkTextLengths(table, fields);
+    QStringList columns;
+    QStringList marks;
+    QVariantList params;
+    for (const auto &[column, value] : fields) {
+        columns << quoted(column);
+        marks << QStringLiteral("?");
+        params << value;
+    }
+    const QString sql = fields.isEmpty()
+                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
+                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(quoted(table), columns.join(u','), marks.join(u','));
+    return exec(sql, params).lastInsertId().toLongLong();
+}
+
+int Database::update(const QString &table, const Fields &fields, const QString &where,
+                     const QVariantList &whereParams)
+{
+    if (fields.isEmpty())
+        return 0;
+    checkTextLengths(table, fields);
+    QStringList assignments;
+    QVariantList params;
+    for (const auto &[column, value] : fields) {
+        assignments << quoted(column) + QStringLiteral("=?");
+        params << value;
+    }
+    params += whereParams;
+    return exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                    .arg(quoted(table), assignments.join(u','), where),
+                params)
+        .numRowsAffected();
+}
+
+void Database::backupTo(const QString &targetFile) const
+{
+    // VACUUM INTO reads one consistent snapshot and writes a compact, complete copy.
+    const QString temp = targetFile + QStringLiteral(".yeni");
+    QFile::remove(temp);
+    exec(QStringLiteral("VACUUM INTO ?"), {temp});
+    if (QFileInfo::exists(targetFile) && !QFile::remove(targetFile)) {
+        QFile::remove(temp);
+        throw DatabaseError(
+            QStringLiteral("Hedef dosya değiştirilemiyor: %1").arg(nativePath(targetFile)));
+    }
+    if (!QFile::rename(temp, targetFile)) {
+        QFile::remove(temp);
+        throw DatabaseError(
+            QStringLiteral("Yedek dosyası yazılamadı: %1").arg(nativePath(targetFile)));
+    }
+}
+
+Database::Transaction::Transaction(Database &db)
+    : m_db(db)
+{
+    if (m_db.m_transactionDepth == 0) {
+        // IMMEDIATE takes the write lock at once, so two workstations queue up here
+        // instead of failing halfway through.
+        m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        m_db.m_rollbackOnly = false;
+    }
+    ++m_db.m_transactionDepth;
+}
+
+Database::Transaction::~Transaction()
+{
+    if (m_done)
+        return;
+    if (--m_db.m_transactionDepth == 0) {
+        QSqlQuery rollback(m_db.m_db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        m_db.m_rollbackOnly = true;
+    }
+}
+
+void Database::Transaction::commit()
+{
+    if (m_db.m_transactionDepth == 1) {
+        if (m_db.m_rollbackOnly)
+            throw DatabaseError(QStringLiteral("İşlemin bir bölümü başarısız oldu; hiçbir "
+                                               "değişiklik kaydedilmedi."));
+        m_db.exec(QStringLiteral("COMMIT"));
+    }
+    --m_db.m_transactionDepth;
+    m_done = true;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "db/DatabaseError.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <type_traits>
+#include <utility>
+
+// The clinic database: one SQLite file, veritabani.db, in the clinic folder (which may be a
+// shared network folder that several workstations use at once). One object per connection.
+class Database
+{
+public:
+    static constexpr int SchemaVersion = 1;
+    static constexpr int ApplicationId = 0x4B4F5256; // "KORV": marks a clinic database
+    static constexpr int BusyTimeoutMs = 5000;
+
+    // Column name and value pairs of one row to write.
+    using Fields = QList<std::pair<QString, QVariant>>;
+
+    Database();
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Opens the database in folder. When the folder holds none and createIfMissing is set, a
+    // new, empty clinic database is created first. A file that is not a clinic database, or
+    // one written by a newer program, is refused and left as it is. Throws DatabaseError.
+    void open(const QString &folder, bool createIfMissing = true);
+    // Creates a new clinic database in folder (creating the folder). Refuses when the folder
+    // already holds one; the existing file is never touched. Throws DatabaseError.
+    static void create(const QString &folder);
+
+    bool isOpen() const;
+    void close();
+    // Closes and opens the same file again (after a lost connection).
+    void reopen();
+    // Cheap check that the file is still reachable and answers.
+    bool probe();
+
+    QString folder() const { return m_folder; }
+    QString filePath() const;
+    QSqlDatabase connection() const { return m_db; }
+
+    // Runs one statement with positional ('?') parameters; throws DatabaseError on failure.
+    QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
+    // The same, scrollable, for a model that shows the rows in a grid.
+    QSqlQuery modelQuery(const QString &sql, const QVariantList &params = {}) const;
+    // First column of the first row, or an invalid QVariant when there is no row.
+    QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+
+    // Writes one row; returns the row number the database gave it. Text columns are
+    // checked against their length limit first.
+    qint64 insert(const QString &table, const Fields &fields);
+    // Changes the rows matched by where (with its '?' parameters); returns how many.
+    int update(const QString &table, const Fields &fields, const QString &where,
+               const QVariantList &whereParams);
+
+    // Runs work so that all of its writes land or none do. Nested calls join the outer
+    // transaction. Any exception rolls everything back and is passed on.
+    template <typename Work>
+    decltype(auto) transaction(Work &&work)
+    {
+        Transaction guard(*this);
+        if constexpr (std::is_void_v<std::invoke_result_t<Work>>) {
+            std::forward<Work>(work)();
+            guard.commit();
+        } else {
+            auto result = std::forward<Work>(work)();
+            guard.commit();
+            return result;
+        }
+    }
+
+    // Copies the whole database into a new file, consistent even while others write.
+    void backupTo(const QString &targetFile) const;
+
+private:
+    class Transaction
+    {
+    public:
+        explicit Transaction(Database &db);
+        ~Transaction();
+        void commit();
+
+    private:
+        Database &m_db;
+        bool m_done = false;
+    };
+
+    void openConnection(const QString &file);
+    void verifyClinicDatabase();
+    void checkTextLengths(const QString &table, const Fields &fields);
+    static void createSchema(Database &db);
+
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    QString m_folder;
+    int m_transactionDepth = 0;
+    bool m_rollbackOnly = false;
+    QHash<QString, QHash<QString, int>> m_textLimits; // table -> column -> max length
+};

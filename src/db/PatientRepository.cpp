@@ -1,0 +1,143 @@
+#include "PatientRepository.h"
+
+#include "core/DateText.h"
+#include "db/Database.h"
+
+#include <QSqlRecord>
+
+#include <array>
+
+namespace {
+
+struct TextColumn
+{
+    const char *name;
+    QString Patient::*member;
+};
+
+// The text columns, written and read the same way.
+const std::array<TextColumn, 38> textColumns{{
+    {"Adi", &Patient::Adi},
+    {"Soyadi", &Patient::Soyadi},
+    {"BabaAdi", &Patient::BabaAdi},
+    {"AnneAdi", &Patient::AnneAdi},
+    {"Telefon", &Patient::Telefon},
+    {"Adres", &Patient::Adres},
+    {"Telefon2", &Patient::Telefon2},
+    {"Cinsiyet", &Patient::Cinsiyet},
+    {"E-Mail", &Patient::EMail},
+    {"KanGrubu", &Patient::KanGrubu},
+    {"Sigara", &Patient::Sigara},
+    {"Alkol", &Patient::Alkol},
+    {"Boy", &Patient::Boy},
+    {"Kilo", &Patient::Kilo},
+    {"Alerji", &Patient::Alerji},
+    {"HepatitB", &Patient::HepatitB},
+    {"HIV", &Patient::HIV},
+    {"Diyabet", &Patient::Diyabet},
+    {"AileviHastaliklar", &Patient::AileviHastaliklar},
+    {"GecirmisOlduguHastaliklar", &Patient::GecirmisOlduguHastaliklar},
+    {"GecirmisOlduguAmeliyatlar", &Patient::GecirmisOlduguAmeliyatlar},
+    {"KullandigiIlaclar", &Patient::KullandigiIlaclar},
+    {"NeredenDuydun", &Patient::NeredenDuydun},
+    {"NOT", &Patient::NOT},
+    {"Meslek", &Patient::Meslek},
+    {"Gebelik", &Patient::Gebelik},
+    {"MedeniHali", &Patient::MedeniHali},
+    {"TCNo", &Patient::TCNo},
+    {"HASTA_G", &Patient::HASTA_G},
+    {"HASTA_P", &Patient::HASTA_P},
+    {"HASTA_O", &Patient::HASTA_O},
+    {"HASTA_Y", &Patient::HASTA_Y},
+    {"HASTA_DC", &Patient::HASTA_DC},
+    {"HASTA_A", &Patient::HASTA_A},
+    {"HASTA_EXU", &Patient::HASTA_EXU},
+    {"HASTA_TA", &Patient::HASTA_TA},
+    {"ES_KANGRUBU", &Patient::ES_KANGRUBU},
+    {"ES_MESLEK", &Patient::ES_MESLEK},
+}};
+
+Patient patientFrom(const QSqlQuery &query)
+{
+    const QSqlRecord record = query.record();
+    Patient patient;
+    patient.no = record.value(QStringLiteral("no")).toLongLong();
+    for (const TextColumn &column : textColumns)
+        patient.*column.member = record.value(QString::fromLatin1(column.name)).toString();
+    patient.DogumTarihi = DateText::fromSqlDate(record.value(QStringLiteral("DogumTarihi")));
+    patient.GebelikTarihi = DateText::fromSqlDate(record.value(QStringLiteral("GebelikTarihi")));
+    patient.DosyaNo = record.value(QStringLiteral("DosyaNo")).toLongLong();
+    patient.Kayit = DateText::fromSqlStamp(record.value(QStringLiteral("Kayit")));
+    patient.BEKLEYENODEME =
+        Money::fromUnits(record.value(QStringLiteral("BEKLEYENODEME")).toLongLong());
+    return patient;
+}
+
+QString searchCondition(PatientRepository::SearchColumn column)
+{
+    switch (column) {
+    case PatientRepository::SearchColumn::Adi:
+        return QStringLiteral("trcontains(\"Adi\", ?)");
+    case PatientRepository::SearchColumn::Soyadi:
+        return QStringLiteral("trcontains(\"Soyadi\", ?)");
+    case PatientRepository::SearchColumn::TCNo:
+        return QStringLiteral("trcontains(\"TCNo\", ?)");
+    case PatientRepository::SearchColumn::Telefon:
+        return QStringLiteral("trcontains(\"Telefon\", ?)");
+    case PatientRepository::SearchColumn::DosyaNo:
+        return QStringLiteral("trcontains(\"DosyaNo\", ?)");
+    case PatientRepository::SearchColumn::No:
+        return QStringLiteral("trcontains(\"no\", ?)");
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+std::optional<Patient> PatientRepository::findOne(const QString &where, const QVariant &value) const
+{
+    QSqlQuery query = m_db.exec(
+        QStringLiteral("SELECT * FROM \"Hastalar\" WHERE %1 ORDER BY \"no\" LIMIT 1").arg(where),
+        {value});
+    if (!query.next())
+        return std::nullopt;
+    return patientFrom(query);
+}
+
+std::optional<Patient> PatientRepository::findByNo(qint64 no) const
+{
+    return findOne(QStringLiteral("\"no\" = ?"), no);
+}
+
+std::optional<Patient> PatientRepository::findByTc(const QString &tcNo) const
+{
+    return findOne(QStringLiteral("\"TCNo\" = ?"), tcNo);
+}
+
+qint64 PatientRepository::insert(const Patient &patient)
+{
+    Database::Fields fields;
+    for (const TextColumn &column : textColumns)
+        fields.append({QString::fromLatin1(column.name), patient.*column.member});
+    fields.append({QStringLiteral("DogumTarihi"), DateText::toSqlDate(patient.DogumTarihi)});
+    fields.append({QStringLiteral("GebelikTarihi"), DateText::toSqlDate(patient.GebelikTarihi)});
+    fields.append({QStringLiteral("DosyaNo"), patient.DosyaNo});
+    fields.append({QStringLiteral("Kayit"), DateText::toSqlStamp(patient.Kayit)});
+    return m_db.insert(QStringLiteral("Hastalar"), fields);
+}
+
+QSqlQuery PatientRepository::listQuery(SearchColumn column, const QString &text) const
+{
+    const QString select =
+        QStringLiteral(
+            "SELECT \"no\", \"Adi\", \"Soyadi\", \"TCNo\", \"AnneAdi\", \"BabaAdi\", \"Telefon\", "
+            "\"Boy\", \"Kilo\", \"KanGrubu\", \"Adres\", %1 AS \"DogumTarihi\", \"DosyaNo\" "
+            "FROM \"Hastalar\"")
+            .arg(DateText::sqlDateTextOf(QStringLiteral("\"DogumTarihi\"")));
+    if (text.isEmpty())
+        return m_db.modelQuery(select + QStringLiteral(" ORDER BY \"no\" DESC"));
+    const QString order = column == SearchColumn::No ? QStringLiteral(" ORDER BY \"no\" DESC")
+                                                     : QStringLiteral(" ORDER BY \"no\"");
+    return m_db.modelQuery(select + QStringLiteral(" WHERE ") + searchCondition(column) + order,
+                           {text});
+}

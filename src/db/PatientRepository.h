@@ -1,0 +1,47 @@
+#pragma once
+
+#include "db/Patient.h"
+
+#include <QSqlQuery>
+
+#include <optional>
+
+class Database;
+
+// The patient registry (Hastalar).
+class PatientRepository
+{
+public:
+    // The columns the patient list can be searched by.
+    enum class SearchColumn
+    {
+        Adi,
+        Soyadi,
+        TCNo,
+        Telefon,
+        DosyaNo,
+        No
+    };
+
+    explicit PatientRepository(Database &db)
+        : m_db(db)
+    {}
+
+    std::optional<Patient> findByNo(qint64 no) const;
+    std::optional<Patient> findByTc(const QString &tcNo) const;
+
+    // Writes a new patient (all columns but no, aktifpasif and BEKLEYENODEME) and returns
+    // its number.
+    qint64 insert(const Patient &patient);
+
+    // The patient list: rows whose column contains text (Turkish letter case ignored), or
+    // every patient, newest first, when text is empty. Columns in list order:
+    // no, Adi, Soyadi, TCNo, AnneAdi, BabaAdi, Telefon, Boy, Kilo, KanGrubu, Adres,
+    // DogumTarihi ("dd.MM.yyyy"), DosyaNo.
+    QSqlQuery listQuery(SearchColumn column, const QString &text) const;
+
+private:
+    std::optional<Patient> findOne(const QString &where, const QVariant &value) const;
+
+    Database &m_db;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Shell.h"
+
+class DesktopShell final : public Shell
+{
+public:
+    bool open(const QString &fileOrUrl) override;
+};

@@ -1,0 +1,76 @@
+#include "core/Money.h"
+
+#include <QTest>
+
+class TestMoney : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void display_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zero") << qint64(0) << "0,00";
+        QTest::newRow("thousands") << qint64(195000000) << "19.500,00";
+        QTest::newRow("negative") << qint64(-4000000) << "-400,00";
+        QTest::newRow("millions") << qint64(12345678900000) << "1.234.567.890,00";
+        QTest::newRow("below one") << qint64(5000) << "0,50";
+        QTest::newRow("rounds half up") << qint64(12350) << "1,24";
+        QTest::newRow("rounds down") << qint64(12349) << "1,23";
+        QTest::newRow("negative rounds away") << qint64(-12350) << "-1,24";
+        QTest::newRow("tiny negative is zero") << qint64(-49) << "0,00";
+        QTest::newRow("exactly thousand") << qint64(10000000) << "1.000,00";
+        QTest::newRow("hundreds") << qint64(9999900) << "999,99";
+    }
+    void display()
+    {
+        QFETCH(qint64, units);
+        QFETCH(QString, text);
+        QCOMPARE(Money::fromUnits(units).toDisplay(), text);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("units");
+        QTest::newRow("displayed") << "1.500,00" << true << qint64(15000000);
+        QTest::newRow("plain") << "1500" << true << qint64(15000000);
+        QTest::newRow("negative") << "-400,00" << true << qint64(-4000000);
+        QTest::newRow("one decimal") << "12,5" << true << qint64(125000);
+        QTest::newRow("four decimals") << "0,1234" << true << qint64(1234);
+        QTest::newRow("blanks around") << "  19.500,00 " << true << qint64(195000000);
+        QTest::newRow("zero") << "0" << true << qint64(0);
+        QTest::newRow("empty") << "" << false << qint64(0);
+        QTest::newRow("letters") << "12a" << false << qint64(0);
+        QTest::newRow("word") << "bin" << false << qint64(0);
+        QTest::newRow("two commas") << "1,2,3" << false << qint64(0);
+        QTest::newRow("five decimals") << "1,23456" << false << qint64(0);
+        QTest::newRow("dot after comma") << "1,5.0" << false << qint64(0);
+        QTest::newRow("only sign") << "-" << false << qint64(0);
+        QTest::newRow("only separators") << ".," << false << qint64(0);
+        QTest::newRow("overflow") << "99999999999999999999" << false << qint64(0);
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(qint64, units);
+        const std::optional<Money> money = Money::parse(text);
+        QCOMPARE(money.has_value(), valid);
+        if (valid)
+            QCOMPARE(money->units(), units);
+    }
+
+    void displayedAmountsReadBack()
+    {
+        for (const qint64 units : {qint64(0), qint64(195000000), qint64(-4000000), qint64(10)}) {
+            const Money money = Money::fromUnits(units * 100);
+            QCOMPARE(Money::parse(money.toDisplay()), money);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestMoney)
+#include "tst_money.moc"

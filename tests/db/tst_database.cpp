@@ -1,0 +1,246 @@
+#include "ClinicFixture.h"
+#include "core/ClinicPaths.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray fileDigest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+int count(Database &db, const QString &table)
+{
+    return db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).toInt();
+}
+
+} // namespace
+
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newDatabaseHoldsTheTwoServices()
+    {
+        ClinicFixture clinic;
+        QSqlQuery query = clinic.db().exec(QStringLiteral(
+            "SELECT HIZMET_NO, HIZMETIN_TANIMI, HIZMETIN_FIYATI FROM MUAYENE_ISLEM_TANIMLARI "
+            "ORDER BY HIZMET_NO"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 1);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("Poliklinik Muayene"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 2);
+        QCOMPARE(query.value(1).toString(), QStringLiteral("Poliklinik Kontrol"));
+        QCOMPARE(query.value(2).toLongLong(), 0);
+        QVERIFY(!query.next());
+    }
+
+    void connectionSettings()
+    {
+        ClinicFixture clinic;
+        Database &db = clinic.db();
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+                 QStringLiteral("delete"));
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
+        QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), Database::SchemaVersion);
+        QCOMPARE(db.filePath(), QDir(clinic.folder()).filePath(QStringLiteral("veritabani.db")));
+    }
+
+    void reopeningKeepsTheData()
+    {
+        ClinicFixture clinic;
+        clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
+        Database again;
+        again.open(clinic.folder(), false);
+        QCOMPARE(count(again, QStringLiteral("Hastalar")), 1);
+        QCOMPARE(count(again, QStringLiteral("MUAYENE_ISLEM_TANIMLARI")), 2);
+    }
+
+    void foreignFilesAreRefusedAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not sqlite") << QByteArray("Standard Jet DB\0\0\0 garbage", 28)
+                                    << "bir KORVELA klinik veritabanı değil";
+        QTest::newRow("empty file") << QByteArray() << "bir KORVELA klinik veritabanı değil";
+        QTest::newRow("other sqlite")
+            << QByteArray("sqlite") << "bir KORVELA klinik veritabanı değil";
+        QTest::newRow("newer clinic") << QByteArray("newer") << "daha yeni bir sürümüyle";
+    }
+    void foreignFilesAreRefusedAndLeftAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString file = ClinicPaths::databaseFile(dir.path());
+        if (content == "sqlite" || content == "newer") {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            other.setDatabaseName(file);
+            QVERIFY(other.open());
+            QSqlQuery(QStringLiteral("CREATE TABLE t (x)"), other);
+            if (content == "newer") {
+                QSqlQuery(QStringLiteral("PRAGMA application_id=%1").arg(Database::ApplicationId),
+                          other);
+                QSqlQuery(QStringLiteral("PRAGMA user_version=%1").arg(Database::SchemaVersion + 1),
+                          other);
+            }
+            other.close();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase("other");
+        } else {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(content);
+        }
+        const QByteArray before = fileDigest(file);
+
+        Database db;
+        try {
+            db.open(dir.path());
+            QFAIL("a foreign file was opened");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.message().contains(message), qPrintable(error.message()));
+        }
+        QVERIFY(!db.isOpen());
+        QCOMPARE(fileDigest(file), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    void createRefusesAnExistingDatabase()
+    {
+        ClinicFixture clinic;
+        clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
+        const QByteArray before = fileDigest(clinic.db().filePath());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, Database::create(clinic.folder()));
+        QCOMPARE(fileDigest(clinic.db().filePath()), before);
+    }
+
+    void createMakesTheFolder()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("a/b/KLINIK"));
+        Database::create(folder);
+        Database db;
+        db.open(folder, false);
+        QCOMPARE(count(db, QStringLiteral("MUAYENE_ISLEM_TANIMLARI")), 2);
+    }
+
+    void missingFileIsNotCreatedWhenNotAsked()
+    {
+        QTemporaryDir dir;
+        Database db;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.open(dir.path(), false));
+        QVERIFY(!QFile::exists(ClinicPaths::databaseFile(dir.path())));
+    }
+
+    void transactionKeepsAllOrNothing()
+    {
+        ClinicFixture clinic;
+        Database &db = clinic.db();
+        // The last write of the action fails: a text longer than its column allows.
+        try {
+            db.transaction([&db] {
+                db.insert(QStringLiteral("Randevu"), {{QStringLiteral("AdiSoyadi"), "AYŞE"}});
+                db.update(QStringLiteral("MUAYENE_ISLEM_TANIMLARI"),
+                          {{QStringLiteral("RENK"), QStringLiteral("#FF0000")}},
+                          QStringLiteral("HIZMET_NO = ?"), {1});
+                db.insert(QStringLiteral("Randevu"),
+                          {{QStringLiteral("AdiSoyadi"), QString(256, u'A')}});
+            });
+            QFAIL("the failing write did not throw");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("en fazla 255 karakter")),
+                     qPrintable(error.message()));
+        }
+        QCOMPARE(count(db, QStringLiteral("Randevu")), 0);
+        QVERIFY(db.scalar(QStringLiteral("SELECT RENK FROM MUAYENE_ISLEM_TANIMLARI WHERE "
+                                         "HIZMET_NO = 1"))
+                    .isNull());
+
+        // A failing statement inside a nested step undoes the outer steps as well.
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.transaction([&db] {
+            db.insert(QStringLiteral("Randevu"), {{QStringLiteral("AdiSoyadi"), "AYŞE"}});
+            db.transaction([&db] { db.exec(QStringLiteral("INSERT INTO Yok VALUES (1)")); });
+        }));
+        QCOMPARE(count(db, QStringLiteral("Randevu")), 0);
+
+        const qint64 id = db.transaction([&db] {
+            return db.insert(QStringLiteral("Randevu"), {{QStringLiteral("AdiSoyadi"), "AYŞE"}});
+        });
+        QCOMPARE(db.scalar(QStringLiteral("SELECT no FROM Randevu")).toLongLong(), id);
+    }
+
+    void memoFieldsTakeLongTexts()
+    {
+        ClinicFixture clinic;
+        const QString text(5000, u'x');
+        clinic.db().insert(QStringLiteral("MUAYENE_TAKIP"),
+                           {{QStringLiteral("HASTA_TEDAVI"), text}});
+        QCOMPARE(
+            clinic.db().scalar(QStringLiteral("SELECT HASTA_TEDAVI FROM MUAYENE_TAKIP")).toString(),
+            text);
+    }
+
+    void secondWorkstationWaitsForTheFirst()
+    {
+        ClinicFixture clinic;
+        auto second = clinic.openSecondConnection();
+        clinic.db().transaction([&] {
+            clinic.db().insert(QStringLiteral("Randevu"), {{QStringLiteral("sira"), 1}});
+            // The other workstation still sees the old state while this write is open.
+            QCOMPARE(count(*second, QStringLiteral("Randevu")), 0);
+        });
+        QCOMPARE(count(*second, QStringLiteral("Randevu")), 1);
+    }
+
+    void backupIsAClinicDatabaseWithTheRows()
+    {
+        ClinicFixture clinic;
+        clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
+        QTemporaryDir target;
+        const QString copy = target.filePath(QStringLiteral("veritabani(YEDEK).db"));
+        QFile stale(copy);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("eski yedek");
+        stale.close();
+
+        clinic.db().backupTo(copy);
+
+        QFile::rename(copy, target.filePath(QStringLiteral("veritabani.db")));
+        Database restored;
+        restored.open(target.path(), false);
+        QCOMPARE(restored.scalar(QStringLiteral("SELECT Adi FROM Hastalar")).toString(),
+                 QStringLiteral("AYŞE"));
+        QCOMPARE(count(restored, QStringLiteral("MUAYENE_ISLEM_TANIMLARI")), 2);
+    }
+
+    void probeNoticesAVanishedFolderAndReopenRecovers()
+    {
+        ClinicFixture clinic;
+        Database &db = clinic.db();
+        QVERIFY(db.probe());
+        const QString moved = clinic.folder() + QStringLiteral("-tasindi");
+        QVERIFY(QDir().rename(clinic.folder(), moved));
+        QVERIFY(!db.probe());
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.reopen());
+        QVERIFY(QDir().rename(moved, clinic.folder()));
+        db.reopen();
+        QVERIFY(db.probe());
+        QCOMPARE(count(db, QStringLiteral("MUAYENE_ISLEM_TANIMLARI")), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"

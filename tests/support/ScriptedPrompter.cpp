@@ -1,0 +1,41 @@
+#include "ScriptedPrompter.h"
+
+void ScriptedPrompter::inform(const QString &text, const QString &title)
+{
+    m_messages.append({Kind::Inform, title, text});
+}
+
+void ScriptedPrompter::warn(const QString &text, const QString &title)
+{
+    m_messages.append({Kind::Warn, title, text});
+}
+
+bool ScriptedPrompter::ask(const QString &text, const QString &title)
+{
+    m_messages.append({Kind::Ask, title, text});
+    if (m_answers.isEmpty()) {
+        ++m_unanswered;
+        return false;
+    }
+    return m_answers.takeFirst();
+}
+
+QStringList ScriptedPrompter::texts() const
+{
+    QStringList result;
+    for (const Message &message : m_messages)
+        result << message.text;
+    return result;
+}
+
+QString ScriptedPrompter::lastText() const
+{
+    return m_messages.isEmpty() ? QString() : m_messages.last().text;
+}
+
+void ScriptedPrompter::clear()
+{
+    m_messages.clear();
+    m_answers.clear();
+    m_unanswered = 0;
+}
