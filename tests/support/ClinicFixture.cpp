@@ -1,7 +1,7 @@
 #include "ClinicFixture.h"
 
+#include <QDir>
 #include <QStandardPaths>
-#include <QTest>
 
 ClinicFixture::ClinicFixture()
     : clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)))
@@ -11,18 +11,25 @@ ClinicFixture::ClinicFixture()
     if (!m_dir.isValid())
         qFatal("ClinicFixture: no temporary folder");
     qputenv("KORVELA_HOME", m_dir.path().toUtf8());
-    m_db = std::make_unique<Database>();
-    m_db->open(m_dir.path());
-    m_settings = std::make_unique<UserSettings>(m_dir.filePath(QStringLiteral("ayarlar")));
+    auto database = std::make_unique<Database>();
+    database->open(m_dir.path());
+    m_context = std::make_unique<ClinicContext>(
+        std::move(database), std::make_unique<UserSettings>(settingsFolder()),
+        ClinicContext::Desktop{prompter, fileDialogs, shell, clock});
 }
 
 ClinicFixture::~ClinicFixture()
 {
-    m_db.reset();
+    m_context.reset();
     if (m_previousHome.isEmpty())
         qunsetenv("KORVELA_HOME");
     else
         qputenv("KORVELA_HOME", m_previousHome);
+}
+
+QString ClinicFixture::settingsFolder() const
+{
+    return QDir(m_dir.path()).filePath(QStringLiteral("ayarlar"));
 }
 
 std::unique_ptr<Database> ClinicFixture::openSecondConnection() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "FixedClock.h"
+#include "ScriptedDesktop.h"
 #include "ScriptedPrompter.h"
 #include "core/UserSettings.h"
+#include "db/ClinicContext.h"
 #include "db/Database.h"
 
 #include <QTemporaryDir>
@@ -10,8 +12,9 @@
 #include <memory>
 
 // A clinic of its own for one test: a temporary clinic folder (also KORVELA_HOME), a new
-// database in it, per-user settings kept in that folder, a prompter that records messages
-// and a clock fixed at 2026-03-10 10:00.
+// database in it, per-user settings kept in that folder, a prompter that records messages,
+// scripted file dialogs, a recording shell and a clock fixed at 2026-03-10 10:00, all
+// gathered in a ClinicContext as the program's screens get it.
 class ClinicFixture
 {
 public:
@@ -19,9 +22,15 @@ public:
     ~ClinicFixture();
 
     QString folder() const { return m_dir.path(); }
-    Database &db() { return *m_db; }
-    UserSettings &settings() { return *m_settings; }
+    // The folder the per-user settings are kept in.
+    QString settingsFolder() const;
+    ClinicContext &context() { return *m_context; }
+    Database &db() { return m_context->db(); }
+    UserSettings &settings() { return m_context->settings(); }
+
     ScriptedPrompter prompter;
+    ScriptedFileDialogs fileDialogs;
+    RecordingShell shell;
     FixedClock clock;
 
     // Opens a second connection to the same database, as another workstation would.
@@ -30,6 +39,5 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_previousHome;
-    std::unique_ptr<Database> m_db;
-    std::unique_ptr<UserSettings> m_settings;
+    std::unique_ptr<ClinicContext> m_context;
 };

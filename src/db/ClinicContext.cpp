@@ -1,0 +1,13 @@
+#include "ClinicContext.h"
+
+#include "core/UserSettings.h"
+
+ClinicContext::ClinicContext(std::unique_ptr<Database> database,
+                             std::unique_ptr<UserSettings> settings, Desktop desktop)
+    : m_database(std::move(database))
+    , m_settings(std::move(settings))
+    , m_desktop(desktop)
+    , m_billedOnly(std::make_unique<BilledOnlyMode>(*m_settings))
+{}
+
+ClinicContext::~ClinicContext() = default;

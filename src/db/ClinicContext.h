@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/BilledOnlyMode.h"
+#include "db/Database.h"
+
+#include <memory>
+
+class Clock;
+class FileDialogs;
+class Prompter;
+class Shell;
+class UserSettings;
+
+// What every screen works with, for as long as the program runs: the database connection,
+// the per-user settings, the billed-only mode, this workstation's chat ids, and the seams
+// to the desktop (message boxes, file dialogs, the shell, the clock). Screens make the
+// repositories they need on db(); they are light objects over the one connection.
+class ClinicContext
+{
+public:
+    struct Desktop
+    {
+        Prompter &prompter;
+        FileDialogs &fileDialogs;
+        Shell &shell;
+        Clock &clock;
+    };
+
+    // Takes over the settings store and an already opened database.
+    ClinicContext(std::unique_ptr<Database> database, std::unique_ptr<UserSettings> settings,
+                  Desktop desktop);
+    ~ClinicContext();
+    ClinicContext(const ClinicContext &) = delete;
+    ClinicContext &operator=(const ClinicContext &) = delete;
+
+    Database &db() { return *m_database; }
+    UserSettings &settings() { return *m_settings; }
+    BilledOnlyMode &billedOnly() { return *m_billedOnly; }
+    Prompter &prompter() { return m_desktop.prompter; }
+    FileDialogs &fileDialogs() { return m_desktop.fileDialogs; }
+    Shell &shell() { return m_desktop.shell; }
+    Clock &clock() { return m_desktop.clock; }
+
+    // This workstation's chat id and the other one's, set when the main menu opens.
+    QString chatOwnId;
+    QString chatOtherId;
+
+private:
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<UserSettings> m_settings;
+    Desktop m_desktop;
+    std::unique_ptr<BilledOnlyMode> m_billedOnly;
+};

@@ -1,0 +1,40 @@
+#include "ScreenLauncher.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace ScreenLauncher {
+
+void open(QWidget *screen, QWidget *opener, Show show)
+{
+    Q_ASSERT(screen->isWindow() && !screen->parentWidget());
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    if (opener) {
+        opener->setEnabled(false);
+        QObject::connect(screen, &QObject::destroyed, opener, [guard = QPointer<QWidget>(opener)] {
+            if (guard)
+                guard->setEnabled(true);
+        });
+    }
+    switch (show) {
+    case Show::Normal:
+        screen->show();
+        break;
+    case Show::Maximized:
+        screen->showMaximized();
+        break;
+    case Show::Centered:
+        screen->setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, screen->size(),
+                                QGuiApplication::primaryScreen()->availableGeometry()));
+        screen->show();
+        break;
+    }
+    screen->raise();
+    screen->activateWindow();
+}
+
+} // namespace ScreenLauncher

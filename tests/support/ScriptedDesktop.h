@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/FileDialogs.h"
+#include "core/Shell.h"
+
+#include <QStringList>
+
+// File dialogs that return the names a test queued (an empty name is a cancel) and record
+// what they were asked.
+class ScriptedFileDialogs final : public FileDialogs
+{
+public:
+    QString openFile(const QString &title, const QString &filter) override
+    {
+        asked << title + u'|' + filter;
+        return next();
+    }
+    QString saveFile(const QString &title, const QString &proposedName,
+                     const QString &filter) override
+    {
+        asked << title + u'|' + proposedName + u'|' + filter;
+        return next();
+    }
+
+    QStringList answers;
+    QStringList asked;
+
+private:
+    QString next() { return answers.isEmpty() ? QString() : answers.takeFirst(); }
+};
+
+// A shell that records what it was asked to open.
+class RecordingShell final : public Shell
+{
+public:
+    bool open(const QString &fileOrUrl) override
+    {
+        opened << fileOrUrl;
+        return succeed;
+    }
+
+    QStringList opened;
+    bool succeed = true;
+};
