@@ -92,6 +92,18 @@ QString searchCondition(PatientRepository::SearchColumn column)
     Q_UNREACHABLE();
 }
 
+// The columns the registry writes, for insert and update alike.
+Database::Fields editableFields(const Patient &patient)
+{
+    Database::Fields fields;
+    for (const TextColumn &column : textColumns)
+        fields.append({QString::fromLatin1(column.name), patient.*column.member});
+    fields.append({QStringLiteral("DogumTarihi"), DateText::toSqlDate(patient.DogumTarihi)});
+    fields.append({QStringLiteral("GebelikTarihi"), DateText::toSqlDate(patient.GebelikTarihi)});
+    fields.append({QStringLiteral("DosyaNo"), patient.DosyaNo});
+    return fields;
+}
+
 } // namespace
 
 std::optional<Patient> PatientRepository::findOne(const QString &where, const QVariant &value) const
@@ -116,14 +128,51 @@ std::optional<Patient> PatientRepository::findByTc(const QString &tcNo) const
 
 qint64 PatientRepository::insert(const Patient &patient)
 {
-    Database::Fields fields;
-    for (const TextColumn &column : textColumns)
-        fields.append({QString::fromLatin1(column.name), patient.*column.member});
-    fields.append({QStringLiteral("DogumTarihi"), DateText::toSqlDate(patient.DogumTarihi)});
-    fields.append({QStringLiteral("GebelikTarihi"), DateText::toSqlDate(patient.GebelikTarihi)});
-    fields.append({QStringLiteral("DosyaNo"), patient.DosyaNo});
+    Database::Fields fields = editableFields(patient);
     fields.append({QStringLiteral("Kayit"), DateText::toSqlStamp(patient.Kayit)});
     return m_db.insert(QStringLiteral("Hastalar"), fields);
+}
+
+void PatientRepository::updateWithIdentity(const Patient &patient)
+{
+    m_db.transaction([&] {
+        m_db.update(QStringLiteral("Hastalar"), editableFields(patient), QStringLiteral("no = ?"),
+                    {patient.no});
+        m_db.update(QStringLiteral("MUAYENE_TAKIP"),
+                    {{QStringLiteral("HASTA_ADI"), patient.Adi},
+                     {QStringLiteral("HASTA_SOYADI"), patient.Soyadi},
+                     {QStringLiteral("HASTA_TC"), patient.TCNo}},
+                    QStringLiteral("HASTA_NO = ?"), {patient.no});
+        m_db.update(QStringLiteral("Randevu"),
+                    {{QStringLiteral("AdiSoyadi"), patient.fullName()},
+                     {QStringLiteral("TCNo"), patient.TCNo}},
+                    QStringLiteral("MusteriNo = ?"), {patient.no});
+    });
+}
+
+void PatientRepository::setFileNumber(qint64 no, qint64 fileNumber)
+{
+    m_db.update(QStringLiteral("Hastalar"), {{QStringLiteral("DosyaNo"), fileNumber}},
+                QStringLiteral("no = ?"), {no});
+}
+
+void PatientRepository::remove(qint64 no)
+{
+    m_db.exec(QStringLiteral("DELETE FROM Hastalar WHERE no = ?"), {no});
+}
+
+qint64 PatientRepository::nextNo() const
+{
+    // Row numbers are never reused, so the next one follows the highest ever given.
+    const QVariant last =
+        m_db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Hastalar'"));
+    return (last.isValid() ? last.toLongLong() : 0) + 1;
+}
+
+bool PatientRepository::hasAdmissions(qint64 no) const
+{
+    return m_db.scalar(QStringLiteral("SELECT 1 FROM Randevu WHERE MusteriNo = ? LIMIT 1"), {no})
+        .isValid();
 }
 
 QSqlQuery PatientRepository::listQuery(SearchColumn column, const QString &text) const

@@ -33,6 +33,16 @@ public:
     // Writes a new patient (all columns but no, aktifpasif and BEKLEYENODEME) and returns
     // its number.
     qint64 insert(const Patient &patient);
+    // Rewrites the patient's columns (the same ones) and carries the name, surname and T.C.
+    // number into the patient's examinations and admissions.
+    void updateWithIdentity(const Patient &patient);
+    void setFileNumber(qint64 no, qint64 fileNumber);
+    void remove(qint64 no);
+
+    // The number the next registered patient will get.
+    qint64 nextNo() const;
+    // Whether the patient has any admission (then the patient must stay).
+    bool hasAdmissions(qint64 no) const;
 
     // The patient list: rows whose column contains text (Turkish letter case ignored), or
     // every patient, newest first, when text is empty. Columns in list order:
