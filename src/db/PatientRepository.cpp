@@ -175,7 +175,8 @@ bool PatientRepository::hasAdmissions(qint64 no) const
         .isValid();
 }
 
-QSqlQuery PatientRepository::listQuery(SearchColumn column, const QString &text) const
+QSqlQuery PatientRepository::listQuery(SearchColumn column, const QString &text,
+                                       ListOrder order) const
 {
     const QString select =
         QStringLiteral(
@@ -184,9 +185,11 @@ QSqlQuery PatientRepository::listQuery(SearchColumn column, const QString &text)
             "FROM \"Hastalar\"")
             .arg(DateText::sqlDateTextOf(QStringLiteral("\"DogumTarihi\"")));
     if (text.isEmpty())
-        return m_db.modelQuery(select + QStringLiteral(" ORDER BY \"no\" DESC"));
-    const QString order = column == SearchColumn::No ? QStringLiteral(" ORDER BY \"no\" DESC")
-                                                     : QStringLiteral(" ORDER BY \"no\"");
-    return m_db.modelQuery(select + QStringLiteral(" WHERE ") + searchCondition(column) + order,
+        return m_db.modelQuery(select + (order == ListOrder::NewestFirst
+                                             ? QStringLiteral(" ORDER BY \"no\" DESC")
+                                             : QStringLiteral(" ORDER BY \"Kayit\" DESC")));
+    const QString sorting = column == SearchColumn::No ? QStringLiteral(" ORDER BY \"no\" DESC")
+                                                       : QStringLiteral(" ORDER BY \"no\"");
+    return m_db.modelQuery(select + QStringLiteral(" WHERE ") + searchCondition(column) + sorting,
                            {text});
 }

@@ -22,6 +22,12 @@ public:
         DosyaNo,
         No
     };
+    // Order of the unsearched list.
+    enum class ListOrder
+    {
+        NewestFirst,
+        LatestRegisteredFirst
+    };
 
     explicit PatientRepository(Database &db)
         : m_db(db)
@@ -45,10 +51,11 @@ public:
     bool hasAdmissions(qint64 no) const;
 
     // The patient list: rows whose column contains text (Turkish letter case ignored), or
-    // every patient, newest first, when text is empty. Columns in list order:
+    // every patient in the given order when text is empty. Columns in list order:
     // no, Adi, Soyadi, TCNo, AnneAdi, BabaAdi, Telefon, Boy, Kilo, KanGrubu, Adres,
     // DogumTarihi ("dd.MM.yyyy"), DosyaNo.
-    QSqlQuery listQuery(SearchColumn column, const QString &text) const;
+    QSqlQuery listQuery(SearchColumn column, const QString &text,
+                        ListOrder order = ListOrder::NewestFirst) const;
 
 private:
     std::optional<Patient> findOne(const QString &where, const QVariant &value) const;

@@ -498,6 +498,8 @@ CREATE INDEX "ix_Hastalar_TCNo" ON "Hastalar" ("TCNo")
 ;
 CREATE INDEX "ix_Hastalar_DosyaNo" ON "Hastalar" ("DosyaNo")
 ;
+CREATE INDEX "ix_Hastalar_Kayit" ON "Hastalar" ("Kayit")
+;
 CREATE INDEX "ix_Randevu_Tarih_Kabul" ON "Randevu" ("Tarih", "Kabul")
 ;
 CREATE INDEX "ix_Randevu_Kabul" ON "Randevu" ("Kabul")

@@ -1,0 +1,32 @@
+#include "ClinicGrid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+namespace ClinicGrid {
+
+void setUp(QTableView *view)
+{
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setStretchLastSection(true);
+    view->setWordWrap(false);
+    QPalette palette = view->palette();
+    const QColor selected(81, 168, 255);
+    palette.setColor(QPalette::Active, QPalette::Highlight, selected);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, selected);
+    palette.setColor(QPalette::HighlightedText, Qt::black);
+    view->setPalette(palette);
+    if (QAbstractItemModel *model = view->model()) {
+        QObject::connect(model, &QAbstractItemModel::modelReset, view,
+                         [view] { view->resizeColumnsToContents(); });
+        view->resizeColumnsToContents();
+    }
+}
+
+} // namespace ClinicGrid

@@ -1,0 +1,43 @@
+#include "PhoneEdit.h"
+
+#include <QTimer>
+
+namespace {
+constexpr int prefixLength = 2;
+} // namespace
+
+PhoneEdit::PhoneEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setInputMask(QStringLiteral("\\0\\5999999999;_"));
+    setPlaceholderText(QStringLiteral("05XXXXXXXXX"));
+}
+
+QString PhoneEdit::phoneText() const
+{
+    return displayText().remove(u'_').trimmed();
+}
+
+void PhoneEdit::setPhoneText(const QString &phone)
+{
+    setText(phone.startsWith(QLatin1String("05")) ? phone.mid(prefixLength) : phone);
+    if (phone.isEmpty())
+        clear();
+}
+
+void PhoneEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (cursorPosition() < prefixLength)
+        setCursorPosition(prefixLength);
+}
+
+void PhoneEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    // A masked box puts the caret at its start on focus; keep it past the prefix.
+    QTimer::singleShot(0, this, [this] {
+        if (cursorPosition() < prefixLength)
+            setCursorPosition(prefixLength);
+    });
+}

@@ -1,0 +1,160 @@
+#include "ClinicFixture.h"
+#include "Screenshots.h"
+#include "TypeText.h"
+#include "db/PatientRepository.h"
+#include "screens/patients/TFormHASTAKABUL.h"
+#include "screens/patients/TFormHASTAKAYIT.h"
+#include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
+#include "ui/BlankableDateEdit.h"
+#include "ui/PhoneEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+template <typename T>
+T *child(QWidget *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+void doubleClickRow(QTableView *view, int row)
+{
+    const QPoint point = view->visualRect(view->model()->index(row, 1)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
+}
+
+} // namespace
+
+class TestRegistryScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+    void registerFindCorrectAndAdmit()
+    {
+        ClinicFixture clinic;
+        TFormHASTAKAYIT screen(clinic.context());
+        screen.resize(1366, 768);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *save = child<QPushButton>(&screen, "sBitBtn1");
+        auto *admit = child<QPushButton>(&screen, "sBitBtn7");
+        QCOMPARE(save->text(), QStringLiteral("KAYDET"));
+        QVERIFY(!admit->isEnabled());
+        QCOMPARE(child<QLineEdit>(&screen, "EdtbelgeNo")->text(), QStringLiteral("1000000001"));
+
+        auto *tc = child<QLineEdit>(&screen, "sEdit3");
+        tc->setFocus();
+        typeText(tc, QStringLiteral("1234567890123"));
+        QCOMPARE(tc->text(), QStringLiteral("12345678901"));
+        QTest::keyClick(tc, Qt::Key_Return); // unknown number: on to the name
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&screen, "sEdit1"));
+        typeText(child<QLineEdit>(&screen, "sEdit1"), QStringLiteral("ayşe"));
+        QCOMPARE(child<QLineEdit>(&screen, "sEdit1")->text(), QStringLiteral("AYŞE"));
+        typeText(child<QLineEdit>(&screen, "sEdit2"), QStringLiteral("yılmaz"));
+        typeText(child<QPlainTextEdit>(&screen, "sMemo4"), QStringLiteral("annede diyabet"));
+        QCOMPARE(child<QPlainTextEdit>(&screen, "sMemo4")->toPlainText(),
+                 QStringLiteral("annede diyabet"));
+        auto *phone = child<PhoneEdit>(&screen, "sEdit9");
+        phone->setFocus();
+        phone->setCursorPosition(2);
+        typeText(phone, QStringLiteral("321234567"));
+        QCOMPARE(phone->phoneText(), QStringLiteral("05321234567"));
+
+        // A birth date never touched is refused.
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Doğum Tarihi Boş olamaz."));
+        auto *birth = child<BlankableDateEdit>(&screen, "sDateEdit1");
+        QVERIFY(birth->isBlank());
+        QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(10, birth->height() / 2));
+        QVERIFY(!birth->isBlank());
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("Hasta Başarılı bir şekilde kayıt edildi."));
+        QCOMPARE(save->text(), QStringLiteral("GÜNCELLE"));
+        QVERIFY(admit->isEnabled());
+        saveScreenshot(&screen, QStringLiteral("hasta-kayit"));
+
+        // Found again in the list by a lower-case Turkish search, and loaded by a double click.
+        auto *tabs = child<QTabWidget>(&screen, "sPageControl1");
+        tabs->setCurrentIndex(1);
+        auto *nameSearch = child<QLineEdit>(&screen, "sEdit12");
+        nameSearch->setFocus();
+        typeText(nameSearch, QStringLiteral("ayş"));
+        auto *grid = child<QTableView>(&screen, "DBGrid1");
+        QCOMPARE(grid->model()->rowCount(), 1);
+        saveScreenshot(&screen, QStringLiteral("hasta-listesi"));
+        child<QPushButton>(&screen, "yeniButton")->click();
+        QCOMPARE(save->text(), QStringLiteral("KAYDET"));
+        doubleClickRow(grid, 0);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(child<QLineEdit>(&screen, "sEdit2")->text(), QStringLiteral("YILMAZ"));
+        QCOMPARE(save->text(), QStringLiteral("GÜNCELLE"));
+
+        // The admission dialog gets the loaded patient.
+        admit->click();
+        QVERIFY(!screen.isEnabled());
+        auto *dialog = qobject_cast<TFormHASTAKABUL *>(QApplication::topLevelWidgets().last());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<TFormHASTAKABUL *>(top))
+                dialog = candidate;
+        QVERIFY(dialog);
+        QCOMPARE(child<QLabel>(dialog, "Label4")->text(), QStringLiteral("AYŞE YILMAZ"));
+        auto *service = child<QComboBox>(dialog, "sComboBox1");
+        QCOMPARE(service->count(), 2);
+        service->setCurrentIndex(0);
+        saveScreenshot(dialog, QStringLiteral("hasta-kabul"));
+        child<QPushButton>(dialog, "kaydetButton")->click();
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Kabulu Başarıyla Alındı."));
+        QTRY_VERIFY(screen.isEnabled());
+        QCOMPARE(clinic.db().scalar("SELECT AdiSoyadi FROM Randevu").toString(),
+                 QStringLiteral("AYŞE YILMAZ"));
+
+        clinic.prompter.answer({true});
+        screen.close();
+        QVERIFY(!screen.isVisible());
+    }
+
+    void polyclinicDialogAdmitsByDoubleClick()
+    {
+        ClinicFixture clinic;
+        Patient patient;
+        patient.Adi = QStringLiteral("ZEYNEP");
+        patient.Soyadi = QStringLiteral("KAYA");
+        patient.TCNo = QStringLiteral("11111111111");
+        PatientRepository(clinic.db()).insert(patient);
+        TFormPOLIKLINIK_HASTAKABUL dialog(clinic.context());
+        QSignalSpy admitted(&dialog, &TFormPOLIKLINIK_HASTAKABUL::admitted);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *grid = child<QTableView>(&dialog, "DBGrid1");
+        doubleClickRow(grid, 0);
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("MUAYENE İŞLEM ADI BOŞ OLAMAZ. LÜTFEN SEÇİP TEKRAR DENEYİNİZ."));
+        child<QComboBox>(&dialog, "sComboBox1")->setCurrentIndex(1);
+        saveScreenshot(&dialog, QStringLiteral("poliklinik-kabul"));
+        doubleClickRow(grid, 0);
+        QCOMPARE(admitted.count(), 1);
+        QCOMPARE(clinic.db().scalar("SELECT Sonuc FROM Randevu").toString(),
+                 QStringLiteral("Kontrol"));
+    }
+};
+
+QTEST_MAIN(TestRegistryScreen)
+#include "tst_registryscreen.moc"
