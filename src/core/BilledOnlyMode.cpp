@@ -6,7 +6,8 @@ BilledOnlyMode::BilledOnlyMode(UserSettings &settings, QObject *parent)
     : QObject(parent)
     , m_settings(settings)
     , m_on(settings.text(SettingKeys::OzelOzellik) == QLatin1String("acik"))
-{}
+{
+}
 
 void BilledOnlyMode::switchOn()
 {

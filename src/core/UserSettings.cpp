@@ -36,7 +36,8 @@ UserSettings::UserSettings()
                                            organisation, zizozu))
     , m_korvela(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                             organisation, korvela))
-{}
+{
+}
 
 UserSettings::UserSettings(const QString &folder)
 {

@@ -4,11 +4,37 @@
 #include "db/Database.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
 // Protocol numbers are digit texts; the widest, then the greatest text, is the highest
 // number. The (length, text) indexes answer this without reading the table.
+Admission admissionFrom(const QSqlQuery &query)
+{
+    const QSqlRecord r = query.record();
+    Admission admission;
+    admission.no = r.value(QStringLiteral("no")).toLongLong();
+    admission.sira = r.value(QStringLiteral("sira")).toLongLong();
+    admission.TCNo = r.value(QStringLiteral("TCNo")).toString();
+    admission.DosyaNo = r.value(QStringLiteral("DosyaNo")).toString();
+    admission.islem = r.value(QStringLiteral("islem")).toString();
+    admission.Tarih = DateText::fromSqlDate(r.value(QStringLiteral("Tarih")));
+    admission.Saat = DateText::fromSqlTime(r.value(QStringLiteral("Saat")));
+    admission.Kayit = DateText::fromSqlStamp(r.value(QStringLiteral("Kayit")));
+    admission.MusteriNo = r.value(QStringLiteral("MusteriNo")).toLongLong();
+    admission.Sonuc = r.value(QStringLiteral("Sonuc")).toString();
+    admission.NOT = r.value(QStringLiteral("NOT")).toString();
+    admission.Kabul = r.value(QStringLiteral("Kabul")).toString();
+    admission.AdiSoyadi = r.value(QStringLiteral("AdiSoyadi")).toString();
+    admission.HastaYasi = r.value(QStringLiteral("HastaYasi")).toString();
+    admission.FATURALI = r.value(QStringLiteral("FATURALI")).toLongLong();
+    admission.PROTOKOL_NO = r.value(QStringLiteral("PROTOKOL_NO")).toString();
+    admission.KONTROL = r.value(QStringLiteral("KONTROL")).toLongLong();
+    admission.Gebelik = r.value(QStringLiteral("Gebelik")).toLongLong();
+    return admission;
+}
+
 std::optional<qint64> highestIn(const Database &db, const QString &table)
 {
     const QVariant value = db.scalar(
@@ -91,4 +117,61 @@ qint64 AdmissionRepository::insert(const Admission &admission)
                         {QStringLiteral("PROTOKOL_NO"), admission.PROTOKOL_NO},
                         {QStringLiteral("KONTROL"), admission.KONTROL},
                         {QStringLiteral("Gebelik"), admission.Gebelik}});
+}
+
+std::optional<Admission> AdmissionRepository::findByNo(qint64 no) const
+{
+    QSqlQuery query = m_db.exec(QStringLiteral("SELECT * FROM Randevu WHERE no = ?"), {no});
+    if (!query.next())
+        return std::nullopt;
+    return admissionFrom(query);
+}
+
+int AdmissionRepository::waitingCountOn(const QDate &day) const
+{
+    return m_db
+        .scalar(QStringLiteral("SELECT count(*) FROM Randevu WHERE Tarih = ? AND Kabul = '0'"),
+                {DateText::toSqlDate(day)})
+        .toInt();
+}
+
+QSqlQuery AdmissionRepository::worklistQuery(const WorklistFilter &filter, const QDate &today) const
+{
+    using View = WorklistFilter::View;
+    QStringList conditions;
+    QVariantList params;
+    const bool hidesUnbilled = filter.billedOnly && (filter.day || filter.view != View::Waiting);
+    if (filter.day) {
+        conditions << QStringLiteral("Tarih = ?");
+        params << DateText::toSqlDate(*filter.day);
+    } else if (filter.view == View::LastTenDays) {
+        conditions << QStringLiteral("Tarih >= ?");
+        params << DateText::toSqlDate(today.addDays(-10));
+    } else {
+        conditions << QStringLiteral("Tarih = ?");
+        params << DateText::toSqlDate(today);
+        if (filter.view == View::Waiting)
+            conditions << QStringLiteral("Kabul = '0'");
+        else if (filter.view == View::Examined)
+            conditions << QStringLiteral("Kabul = '1'");
+    }
+    if (hidesUnbilled)
+        conditions << QStringLiteral("FATURALI = 0");
+    if (!filter.name.isEmpty()) {
+        conditions << QStringLiteral("trcontains(AdiSoyadi, ?)");
+        params << filter.name;
+    }
+    if (!filter.tcNo.isEmpty()) {
+        conditions << QStringLiteral("trcontains(TCNo, ?)");
+        params << filter.tcNo;
+    }
+    const QString order = !filter.day && filter.view == View::LastTenDays
+                              ? QStringLiteral("no DESC")
+                              : QStringLiteral("Kabul, sira, no");
+    return m_db.modelQuery(
+        QStringLiteral("SELECT no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo, %1 AS Tarih, KONTROL, "
+                       "islem, Kabul FROM Randevu WHERE %2 ORDER BY %3")
+            .arg(DateText::sqlDateTextOf(QStringLiteral("Randevu.Tarih")),
+                 conditions.join(QStringLiteral(" AND ")), order),
+        params);
 }

@@ -2,9 +2,33 @@
 
 #include "db/Admission.h"
 
+#include <QSqlQuery>
+
 #include <optional>
 
 class Database;
+
+// What the polyclinic worklist shows: one of its four views (or a chosen day), narrowed by
+// the two live searches.
+struct WorklistFilter
+{
+    enum class View
+    {
+        All = 1,
+        Waiting = 2,
+        Examined = 3,
+        LastTenDays = 4
+    };
+
+    View view = View::Waiting;
+    // A day picked with the date picker replaces the view's own condition.
+    std::optional<QDate> day;
+    QString name;
+    QString tcNo;
+    // Billed-only mode: admissions whose examination was saved as not billed stay hidden
+    // (the waiting view is the same in both modes).
+    bool billedOnly = false;
+};
 
 // The admission queue (Randevu).
 class AdmissionRepository
@@ -12,7 +36,8 @@ class AdmissionRepository
 public:
     explicit AdmissionRepository(Database &db)
         : m_db(db)
-    {}
+    {
+    }
 
     // An admission of that patient on day that still waits as "Bekliyor".
     bool waitsOn(const QDate &day, const QString &tcNo) const;
@@ -28,6 +53,13 @@ public:
     bool anyExamination() const;
 
     qint64 insert(const Admission &admission);
+
+    std::optional<Admission> findByNo(qint64 no) const;
+    // Admissions of that day still waiting to be called.
+    int waitingCountOn(const QDate &day) const;
+    // The worklist rows, read afresh. Columns: no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo,
+    // Tarih ("dd.MM.yyyy"), KONTROL, islem, Kabul.
+    QSqlQuery worklistQuery(const WorklistFilter &filter, const QDate &today) const;
 
 private:
     Database &m_db;

@@ -44,6 +44,9 @@ public:
     // This workstation's chat id and the other one's, set when the main menu opens.
     QString chatOwnId;
     QString chatOtherId;
+    // Names this running program among the workstations sharing the database (one program
+    // runs per user and computer), so that each keeps its own draft rows.
+    QString workstationId;
 
 private:
     std::unique_ptr<Database> m_database;

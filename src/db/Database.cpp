@@ -67,7 +67,8 @@ QStringList schemaStatements()
 Database::Database()
     : m_connectionName(nextConnectionName())
     , m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName))
-{}
+{
+}
 
 Database::~Database()
 {

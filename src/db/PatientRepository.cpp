@@ -5,8 +5,6 @@
 
 #include <QSqlRecord>
 
-#include <array>
-
 namespace {
 
 struct TextColumn
@@ -16,7 +14,7 @@ struct TextColumn
 };
 
 // The text columns, written and read the same way.
-const std::array<TextColumn, 38> textColumns{{
+const TextColumn textColumns[] = {
     {"Adi", &Patient::Adi},
     {"Soyadi", &Patient::Soyadi},
     {"BabaAdi", &Patient::BabaAdi},
@@ -55,7 +53,7 @@ const std::array<TextColumn, 38> textColumns{{
     {"HASTA_TA", &Patient::HASTA_TA},
     {"ES_KANGRUBU", &Patient::ES_KANGRUBU},
     {"ES_MESLEK", &Patient::ES_MESLEK},
-}};
+};
 
 Patient patientFrom(const QSqlQuery &query)
 {

@@ -31,7 +31,8 @@ public:
 
     explicit PatientRepository(Database &db)
         : m_db(db)
-    {}
+    {
+    }
 
     std::optional<Patient> findByNo(qint64 no) const;
     std::optional<Patient> findByTc(const QString &tcNo) const;

@@ -14,7 +14,8 @@ class ServiceRepository
 public:
     explicit ServiceRepository(Database &db)
         : m_db(db)
-    {}
+    {
+    }
 
     // Every service, by number.
     QList<Service> all() const;

@@ -174,7 +174,9 @@ CREATE TABLE "gecici_ICD_MUAYENE" (
     "Saat" TIME_TEXT,
     "Kayit" STAMP_TEXT,
     "Yeni" INTEGER,
-    "PROTOKOL_NO" VARCHAR(255)
+    "PROTOKOL_NO" VARCHAR(255),
+    -- The workstation whose examination the draft belongs to.
+    "ISTASYON" VARCHAR(255)
 )
 ;
 CREATE TABLE "ICDtaniListesi" (
@@ -240,7 +242,9 @@ CREATE TABLE "GeciciRecete" (
     "ilacAdı" VARCHAR(255),
     "KullanimSekli" VARCHAR(255),
     "Adet" VARCHAR(255),
-    "barkod" VARCHAR(255)
+    "barkod" VARCHAR(255),
+    -- The workstation whose prescription the draft line belongs to.
+    "ISTASYON" VARCHAR(255)
 )
 ;
 CREATE TABLE "RECETEADETISIMLERI" (
@@ -525,9 +529,11 @@ CREATE INDEX "ix_MUAYENE_TAKIP_TARIH" ON "MUAYENE_TAKIP" ("TARIH")
 ;
 CREATE INDEX "ix_ICD_MUAYENE_PROTOKOL_NO" ON "ICD_MUAYENE" ("PROTOKOL_NO")
 ;
-CREATE INDEX "ix_ICD_MUAYENE_Hasta_No" ON "ICD_MUAYENE" ("Hasta_No")
+CREATE INDEX "ix_ICD_MUAYENE_Hasta_No" ON "ICD_MUAYENE" ("Hasta_No", "PROTOKOL_NO")
 ;
-CREATE INDEX "ix_gecici_ICD_MUAYENE_PROTOKOL_NO" ON "gecici_ICD_MUAYENE" ("PROTOKOL_NO")
+CREATE INDEX "ix_gecici_ICD_MUAYENE_ISTASYON" ON "gecici_ICD_MUAYENE" ("ISTASYON")
+;
+CREATE INDEX "ix_GeciciRecete_ISTASYON" ON "GeciciRecete" ("ISTASYON")
 ;
 CREATE INDEX "ix_ICDtaniListesi_kod" ON "ICDtaniListesi" ("kod")
 ;

@@ -1,6 +1,7 @@
 #include "BlankableDateEdit.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 // While blank the picker sits on its minimum date, which it shows as the blank special text.
 BlankableDateEdit::BlankableDateEdit(QWidget *parent)
@@ -17,14 +18,20 @@ void BlankableDateEdit::setBlankState(bool blank)
     if (m_blank == blank)
         return;
     m_blank = blank;
-    if (blank) {
-        m_held = date();
-        setSpecialValueText(QStringLiteral(" "));
-        setDate(minimumDate());
-    } else {
-        setSpecialValueText(QString());
-        setDate(m_held);
+    {
+        // Showing or hiding the held date changes no date.
+        const QSignalBlocker blocker(this);
+        if (blank) {
+            m_held = date();
+            setSpecialValueText(QStringLiteral(" "));
+            setDate(minimumDate());
+        } else {
+            setSpecialValueText(QString());
+            setDate(m_held);
+        }
     }
+    update();
+    emit shownChanged(!blank);
 }
 
 void BlankableDateEdit::setBlank(const QDate &preset)

@@ -24,6 +24,10 @@ public:
     // The date shown, or the one held while blank.
     QDate heldDate() const;
 
+signals:
+    // The picker went blank or started to show its date (no date changed by that).
+    void shownChanged(bool shown);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

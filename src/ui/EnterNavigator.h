@@ -14,7 +14,8 @@ class EnterNavigator : public QObject
 public:
     explicit EnterNavigator(QObject *parent = nullptr)
         : QObject(parent)
-    {}
+    {
+    }
 
     // Enter in each field moves to the next one in the list.
     void chain(std::initializer_list<QWidget *> fields);

@@ -10,7 +10,8 @@ class MessageBoxPrompter final : public Prompter
 public:
     explicit MessageBoxPrompter(QWidget *parent = nullptr)
         : m_parent(parent)
-    {}
+    {
+    }
 
     void inform(const QString &text, const QString &title) override;
     void warn(const QString &text, const QString &title) override;

@@ -108,6 +108,13 @@ static const char *const expectedTables[][2] = {
      "DosyaTarihi:Text DosyaKonumu:Text DosyaKonumu2:Text"},
 };
 
+// Columns the program adds to the data model: each draft row names the workstation it
+// belongs to, so two examination screens never see each other's drafts.
+static const char *const addedColumns[][2] = {
+    {"gecici_ICD_MUAYENE", "ISTASYON:Text"},
+    {"GeciciRecete", "ISTASYON:Text"},
+};
+
 class TestSchema : public QObject
 {
     Q_OBJECT
@@ -144,7 +151,11 @@ private slots:
             while (info.next())
                 actual << info.value(0).toString() + u':' +
                               kindOf(info.value(1).toString(), info.value(2).toInt() == 1);
-            QCOMPARE(actual.join(u' '), QString::fromUtf8(table[1]));
+            QString expected = QString::fromUtf8(table[1]);
+            for (const auto &added : addedColumns)
+                if (name == QLatin1String(added[0]))
+                    expected += u' ' + QString::fromUtf8(added[1]);
+            QCOMPARE(actual.join(u' '), expected);
         }
         QCOMPARE(expectedNames.size(), 29);
 

@@ -26,7 +26,8 @@ struct BadCounter
 AdmissionWorkflow::AdmissionWorkflow(ClinicContext &context, Kind kind)
     : m_context(context)
     , m_kind(kind)
-{}
+{
+}
 
 qint64 AdmissionWorkflow::visitTypeCode(const QString &visitType)
 {

@@ -5,7 +5,8 @@ PatientListModel::PatientListModel(Database &db, PatientRepository::ListOrder or
     : QSqlQueryModel(parent)
     , m_patients(db)
     , m_order(order)
-{}
+{
+}
 
 void PatientListModel::showAll()
 {

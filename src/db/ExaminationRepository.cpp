@@ -1,0 +1,161 @@
+#include "ExaminationRepository.h"
+
+#include "core/DateText.h"
+#include "db/Database.h"
+
+#include <QSqlRecord>
+
+namespace {
+
+struct TextColumn
+{
+    const char *name;
+    QString Examination::*member;
+};
+
+const TextColumn textColumns[] = {
+    {"HASTA_ADI", &Examination::HASTA_ADI},
+    {"HASTA_SOYADI", &Examination::HASTA_SOYADI},
+    {"HASTA_TC", &Examination::HASTA_TC},
+    {"MUAYENE_NOT", &Examination::MUAYENE_NOT},
+    {"SIKAYET_HIKAYESI", &Examination::SIKAYET_HIKAYESI},
+    {"HASTA_G", &Examination::HASTA_G},
+    {"HASTA_P", &Examination::HASTA_P},
+    {"HASTA_O", &Examination::HASTA_O},
+    {"HASTA_Y", &Examination::HASTA_Y},
+    {"HASTA_DC", &Examination::HASTA_DC},
+    {"HASTA_A", &Examination::HASTA_A},
+    {"HASTA_EXU", &Examination::HASTA_EXU},
+    {"HASTA_TA", &Examination::HASTA_TA},
+    {"HASTA_KILO", &Examination::HASTA_KILO},
+    {"HASTA_TERMIN", &Examination::HASTA_TERMIN},
+    {"HASTA_MEDENIDURUM", &Examination::HASTA_MEDENIDURUM},
+    {"HASTA_KADINKANGRUBU", &Examination::HASTA_KADINKANGRUBU},
+    {"HASTA_ERKEKKANGRUBU", &Examination::HASTA_ERKEKKANGRUBU},
+    {"HASTA_SAT", &Examination::HASTA_SAT},
+    {"HASTA_ADETDUZENI", &Examination::HASTA_ADETDUZENI},
+    {"HASTA_KORUNMAYONTEMI", &Examination::HASTA_KORUNMAYONTEMI},
+    {"HASTA_AILEVIHASTALIKLAR", &Examination::HASTA_AILEVIHASTALIKLAR},
+    {"HASTA_GECIRDIGIHASTALIKLAR", &Examination::HASTA_GECIRDIGIHASTALIKLAR},
+    {"HASTA_OPERASYONLAR", &Examination::HASTA_OPERASYONLAR},
+    {"HASTA_KULLANDIGIILACLAR", &Examination::HASTA_KULLANDIGIILACLAR},
+    {"HASTA_FIZIKMUAYENE", &Examination::HASTA_FIZIKMUAYENE},
+    {"HASTA_EGO", &Examination::HASTA_EGO},
+    {"HASTA_VAJEN", &Examination::HASTA_VAJEN},
+    {"HASTA_SERVIKS", &Examination::HASTA_SERVIKS},
+    {"HASTA_UTERUS", &Examination::HASTA_UTERUS},
+    {"HASTA_ADNEKSLER", &Examination::HASTA_ADNEKSLER},
+    {"HASTA_USG", &Examination::HASTA_USG},
+    {"HASTA_DIGER", &Examination::HASTA_DIGER},
+    {"HASTA_NST", &Examination::HASTA_NST},
+    {"HASTA_TEDAVI", &Examination::HASTA_TEDAVI},
+    {"HASTA_ENSONDOGUMSEKLI", &Examination::HASTA_ENSONDOGUMSEKLI},
+    {"HASTA_ANNEDERISKFAKTORU", &Examination::HASTA_ANNEDERISKFAKTORU},
+    {"FATURA_TIPI", &Examination::FATURA_TIPI},
+    {"PROTOKOL_NO", &Examination::PROTOKOL_NO},
+    {"GEBELIK_RUTINLERI", &Examination::GEBELIK_RUTINLERI},
+    {"OGTT", &Examination::OGTT},
+    {"IKILI_TARAMA", &Examination::IKILI_TARAMA},
+    {"UCLUDORTLU_TARAMA", &Examination::UCLUDORTLU_TARAMA},
+    {"JMUAYENE", &Examination::JMUAYENE},
+    {"JUSG", &Examination::JUSG},
+    {"JDIGER", &Examination::JDIGER},
+    {"JSONUC", &Examination::JSONUC},
+};
+
+Examination examinationFrom(const QSqlQuery &query)
+{
+    const QSqlRecord record = query.record();
+    Examination examination;
+    for (const TextColumn &column : textColumns)
+        examination.*column.member = record.value(QString::fromLatin1(column.name)).toString();
+    examination.MUAYENE_NO = record.value(QStringLiteral("MUAYENE_NO")).toLongLong();
+    examination.HASTA_NO = record.value(QStringLiteral("HASTA_NO")).toLongLong();
+    examination.TARIH = DateText::fromSqlDate(record.value(QStringLiteral("TARIH")));
+    examination.SAAT = DateText::fromSqlTime(record.value(QStringLiteral("SAAT")));
+    examination.FATURALI = record.value(QStringLiteral("FATURALI")).toLongLong();
+    examination.FATURA_FIYATI =
+        Money::fromUnits(record.value(QStringLiteral("FATURA_FIYATI")).toLongLong());
+    examination.FATURA_HIZMET_NO = record.value(QStringLiteral("FATURA_HIZMET_NO")).toLongLong();
+    examination.KONTROL = record.value(QStringLiteral("KONTROL")).toLongLong();
+    examination.Gebelik = record.value(QStringLiteral("Gebelik")).toLongLong();
+    return examination;
+}
+
+QString searchCondition(ExaminationRepository::Search search)
+{
+    using Search = ExaminationRepository::Search;
+    switch (search) {
+    case Search::None:
+        return QString();
+    case Search::Adi:
+        return QStringLiteral("trcontains(HASTA_ADI, ?)");
+    case Search::Soyadi:
+        return QStringLiteral("trcontains(HASTA_SOYADI, ?)");
+    case Search::TC:
+        return QStringLiteral("trcontains(HASTA_TC, ?)");
+    case Search::ProtocolNo:
+        return QStringLiteral("trcontains(PROTOKOL_NO, ?)");
+    case Search::Date:
+        return QStringLiteral("MUAYENE_TAKIP.TARIH = ?");
+    }
+    Q_UNREACHABLE();
+}
+
+const QString tarihText = DateText::sqlDateTextOf(QStringLiteral("TARIH"));
+
+} // namespace
+
+std::optional<Examination> ExaminationRepository::findOne(const QString &where,
+                                                          const QVariantList &params) const
+{
+    QSqlQuery query =
+        m_db.exec(QStringLiteral("SELECT * FROM MUAYENE_TAKIP WHERE ") + where, params);
+    if (!query.next())
+        return std::nullopt;
+    return examinationFrom(query);
+}
+
+std::optional<Examination> ExaminationRepository::findVisit(qint64 patientNo,
+                                                            const QString &protocolNo) const
+{
+    return findOne(QStringLiteral("HASTA_NO = ? AND PROTOKOL_NO = ? ORDER BY MUAYENE_NO LIMIT 1"),
+                   {patientNo, protocolNo});
+}
+
+std::optional<Examination> ExaminationRepository::latestOf(qint64 patientNo) const
+{
+    return findOne(QStringLiteral("HASTA_NO = ? ORDER BY TARIH DESC, MUAYENE_NO DESC LIMIT 1"),
+                   {patientNo});
+}
+
+QSqlQuery ExaminationRepository::pastQuery(qint64 patientNo, bool billedOnly) const
+{
+    return m_db.modelQuery(
+        QStringLiteral("SELECT MUAYENE_NO, %1 AS TARIH, MUAYENE_NOT, SIKAYET_HIKAYESI, HASTA_USG, "
+                       "KONTROL, FATURA_TIPI, PROTOKOL_NO FROM MUAYENE_TAKIP WHERE HASTA_NO = ? %2 "
+                       "ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
+            .arg(tarihText, billedOnly ? QStringLiteral("AND FATURALI = 1") : QString()),
+        {patientNo});
+}
+
+QSqlQuery ExaminationRepository::allQuery(Search search, const QString &text, bool billedOnly) const
+{
+    QStringList conditions;
+    QVariantList params;
+    if (search != Search::None && !text.isEmpty()) {
+        conditions << searchCondition(search);
+        params << (search == Search::Date ? DateText::toSqlDate(DateText::fromText(text))
+                                          : QVariant(text));
+    }
+    if (billedOnly)
+        conditions << QStringLiteral("FATURALI = 1");
+    return m_db.modelQuery(
+        QStringLiteral("SELECT MUAYENE_NO, %1 AS TARIH, HASTA_ADI, HASTA_SOYADI, HASTA_TC, "
+                       "SIKAYET_HIKAYESI, MUAYENE_NOT, KONTROL, FATURA_TIPI, HASTA_NO, PROTOKOL_NO "
+                       "FROM MUAYENE_TAKIP %2 ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
+            .arg(tarihText, conditions.isEmpty() ? QString()
+                                                 : QStringLiteral("WHERE ") +
+                                                       conditions.join(QStringLiteral(" AND "))),
+        params);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "db/Examination.h"
+
+#include <QList>
+#include <QSqlQuery>
+
+#include <optional>
+
+class Database;
+
+// Examination records (MUAYENE_TAKIP).
+class ExaminationRepository
+{
+public:
+    // The searches of the all-examinations list.
+    enum class Search
+    {
+        None,
+        Adi,
+        Soyadi,
+        TC,
+        ProtocolNo,
+        Date
+    };
+
+    explicit ExaminationRepository(Database &db)
+        : m_db(db)
+    {
+    }
+
+    // The record of one visit of a patient.
+    std::optional<Examination> findVisit(qint64 patientNo, const QString &protocolNo) const;
+    // The patient's latest examination by date (the last of the date order).
+    std::optional<Examination> latestOf(qint64 patientNo) const;
+
+    // The patient's examinations, newest first, for the past-examinations list; only the
+    // billed ones when billedOnly. Columns: MUAYENE_NO, TARIH ("dd.MM.yyyy"), MUAYENE_NOT,
+    // SIKAYET_HIKAYESI, HASTA_USG, KONTROL, FATURA_TIPI, PROTOKOL_NO.
+    QSqlQuery pastQuery(qint64 patientNo, bool billedOnly) const;
+    // Every examination, newest first, narrowed by a search; only the billed ones when
+    // billedOnly. text is a "dd.MM.yyyy" date for Search::Date. Columns: MUAYENE_NO,
+    // TARIH ("dd.MM.yyyy"), HASTA_ADI, HASTA_SOYADI, HASTA_TC, SIKAYET_HIKAYESI, MUAYENE_NOT,
+    // KONTROL, FATURA_TIPI, HASTA_NO, PROTOKOL_NO.
+    QSqlQuery allQuery(Search search, const QString &text, bool billedOnly) const;
+
+private:
+    std::optional<Examination> findOne(const QString &where, const QVariantList &params) const;
+
+    Database &m_db;
+};

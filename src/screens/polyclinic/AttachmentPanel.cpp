@@ -1,0 +1,95 @@
+#include "AttachmentPanel.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+
+const AttachmentPanel::Names AttachmentPanel::PictureNames{
+    "Edit1",   "Memo11", "Edit2",           "Label31",  "BitBtn1",
+    "DBGrid5", "Edit15", "DateTimePicker9", "BitBtn15", "BitBtn14"};
+const AttachmentPanel::Captions AttachmentPanel::PictureCaptions{
+    QStringLiteral("Resim Adı :"),
+    QStringLiteral("Resim\nNotu"),
+    QStringLiteral("RESIM SEÇ"),
+    QStringLiteral("NOT : Çift Tıklayarak Resmi Açabilirsiniz."),
+    QStringLiteral("Tüm\nResimler"),
+    {QStringLiteral("TARİH"), QStringLiteral("RESIM ADI"), QStringLiteral("RESIM NOTU"),
+     QStringLiteral("RESIM KONUMU")}};
+const AttachmentPanel::Names AttachmentPanel::DocumentNames{
+    "Edit3",   "Memo10", "Edit4",           "Label6",  "BitBtn2",
+    "DBGrid3", "Edit5",  "DateTimePicker3", "BitBtn4", "BitBtn3"};
+const AttachmentPanel::Captions AttachmentPanel::DocumentCaptions{
+    QStringLiteral("Belge Adı :"),
+    QStringLiteral("Belge\nNotu"),
+    QStringLiteral("BELGE SEÇ"),
+    QStringLiteral("NOT : Çift Tıklayarak Belgeyi Açabilirsiniz."),
+    QStringLiteral("Tüm\nBelgeler"),
+    {QStringLiteral("TARİH"), QStringLiteral("BELGE ADI"), QStringLiteral("BELGE NOTU"),
+     QStringLiteral("BELGE KONUMU")}};
+
+namespace {
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+AttachmentPanel::AttachmentPanel(const Names &names, const Captions &captions, QWidget *parent)
+    : QWidget(parent)
+    , m_nameEdit(named(new QLineEdit(this), names.nameEdit))
+    , m_noteMemo(named(new QPlainTextEdit(this), names.noteMemo))
+    , m_chooseEdit(named(new QLineEdit(this), names.chooseEdit))
+    , m_pathLabel(named(new QLabel(this), names.pathLabel))
+    , m_saveButton(named(new QPushButton(QStringLiteral("KAYDET"), this), names.saveButton))
+    , m_grid(named(new QTableView(this), names.grid))
+    , m_filterEdit(named(new QLineEdit(this), names.filterEdit))
+    , m_datePicker(named(new QDateEdit(this), names.datePicker))
+    , m_filterButton(named(new QPushButton(QStringLiteral("Filtrele"), this), names.filterButton))
+    , m_allButton(named(new QPushButton(captions.all, this), names.allButton))
+{
+    m_chooseEdit->setReadOnly(true);
+    m_pathLabel->hide();
+    m_noteMemo->setTabChangesFocus(true);
+    m_noteMemo->setMaximumHeight(70);
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto *chooseBox = new QGroupBox(this);
+    auto *chooseLayout = new QHBoxLayout(chooseBox);
+    chooseLayout->addWidget(new QLabel(captions.choose, chooseBox));
+    chooseLayout->addWidget(m_chooseEdit, 1);
+    chooseBox->setCursor(Qt::PointingHandCursor);
+    chooseBox->setToolTip(QStringLiteral("Dosya seçmek için tıklayınız"));
+
+    auto *entry = new QFormLayout;
+    entry->addRow(captions.name, m_nameEdit);
+    entry->addRow(captions.note, m_noteMemo);
+    entry->addRow(chooseBox);
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addStretch();
+    saveRow->addWidget(m_saveButton);
+    entry->addRow(saveRow);
+
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(new QLabel(captions.name, this));
+    filterRow->addWidget(m_filterEdit, 1);
+    filterRow->addWidget(m_datePicker);
+    filterRow->addWidget(m_filterButton);
+    filterRow->addWidget(m_allButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(entry);
+    layout->addLayout(filterRow);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(new QLabel(captions.hint, this));
+    layout->addWidget(m_pathLabel);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+
+// One of the twin attachment tabs of an examination: pictures or documents. Both are this
+// widget; only the names and captions differ.
+class AttachmentPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Names
+    {
+        const char *nameEdit, *noteMemo, *chooseEdit, *pathLabel, *saveButton, *grid, *filterEdit,
+            *datePicker, *filterButton, *allButton;
+    };
+    struct Captions
+    {
+        QString name, note, choose, hint, all;
+        QStringList columns;
+    };
+
+    static const Names PictureNames;
+    static const Captions PictureCaptions;
+    static const Names DocumentNames;
+    static const Captions DocumentCaptions;
+
+    AttachmentPanel(const Names &names, const Captions &captions, QWidget *parent = nullptr);
+
+    QLineEdit *nameEdit() const { return m_nameEdit; }
+    QPlainTextEdit *noteMemo() const { return m_noteMemo; }
+    QLineEdit *chooseEdit() const { return m_chooseEdit; }
+    QPushButton *saveButton() const { return m_saveButton; }
+    QTableView *grid() const { return m_grid; }
+
+private:
+    QLineEdit *m_nameEdit;
+    QPlainTextEdit *m_noteMemo;
+    QLineEdit *m_chooseEdit;
+    QLabel *m_pathLabel;
+    QPushButton *m_saveButton;
+    QTableView *m_grid;
+    QLineEdit *m_filterEdit;
+    QDateEdit *m_datePicker;
+    QPushButton *m_filterButton;
+    QPushButton *m_allButton;
+};

@@ -1,0 +1,225 @@
+#include "CallWorkflow.h"
+
+#include "core/AgeText.h"
+#include "core/BilledOnlyMode.h"
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/ErrorText.h"
+#include "core/PregnancyDating.h"
+#include "core/Prompter.h"
+#include "db/AdmissionRepository.h"
+#include "db/ClinicContext.h"
+#include "db/DiagnosisRepository.h"
+#include "db/ExaminationRepository.h"
+#include "db/PatientRepository.h"
+#include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationMapping.h"
+#include "screens/polyclinic/ExaminationState.h"
+#include "screens/polyclinic/SatDating.h"
+
+namespace {
+
+using F = ExaminationForm;
+
+// A control visit keeps the S.A.T only while it lies less than 44 weeks before the previous
+// examination.
+constexpr double LongestCarriedWeeks = 43.85;
+
+void loadPatientFields(const Patient &patient, ExaminationForm &form)
+{
+    const std::pair<F::Field, const QString *> fields[] = {
+        {F::KadinKanGrubu, &patient.KanGrubu},
+        {F::ErkekKanGrubu, &patient.ES_KANGRUBU},
+        {F::Tansiyon, &patient.HASTA_TA},
+        {F::Kilo, &patient.Kilo},
+        {F::G, &patient.HASTA_G},
+        {F::P, &patient.HASTA_P},
+        {F::O, &patient.HASTA_O},
+        {F::Y, &patient.HASTA_Y},
+        {F::DC, &patient.HASTA_DC},
+        {F::A, &patient.HASTA_A},
+        {F::EXU, &patient.HASTA_EXU},
+        {F::GecmisHastaliklar, &patient.GecirmisOlduguHastaliklar},
+        {F::AileviHastaliklar, &patient.AileviHastaliklar},
+        {F::Operasyonlar, &patient.GecirmisOlduguAmeliyatlar},
+        {F::KullandigiIlaclar, &patient.KullandigiIlaclar},
+    };
+    for (const auto &[field, value] : fields) {
+        form.setValue(field, *value);
+        form.setValue(*F::twinOf(field), *value);
+    }
+}
+
+void setBoth(ExaminationForm &form, F::Field field, const QString &text)
+{
+    form.setValue(field, text);
+    if (const auto twin = F::twinOf(field))
+        form.setValue(*twin, text);
+}
+
+} // namespace
+
+CallWorkflow::CallWorkflow(ClinicContext &context, ExaminationState &state, ExaminationForm &form)
+    : m_context(context)
+    , m_state(state)
+    , m_form(form)
+{
+}
+
+void CallWorkflow::clear()
+{
+    m_state.updating = false;
+    m_state.HastaSecildi = false;
+    m_state.RANDEVUFARKLI = false;
+    m_state.KONTROLHASTASI = false;
+    m_state.admissionNo = 0;
+    m_state.protocolNo.clear();
+    m_state.admissionControl = 0;
+    m_state.patientNo = 0;
+    m_state.examinationDate.clear();
+    m_state.examinationTime.clear();
+    m_state.recordsProtocol.clear();
+    m_state.patient.reset();
+    m_state.patientName.clear();
+    m_state.ageText.clear();
+    m_state.ultrasoundReportDate = m_context.clock().today();
+    m_form.clear();
+    SatDating::blank(m_state, m_form);
+    try {
+        DiagnosisRepository(m_context.db(), m_context.workstationId).clearDrafts();
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0054"), error.message()));
+    }
+}
+
+CallWorkflow::Outcome CallWorkflow::call(qint64 admissionNo)
+{
+    if (m_state.HastaSecildi &&
+        !m_context.prompter().ask(
+            QStringLiteral("Seçilmiş Hastanız Mevcut, Devam etmek İstediğinizden Emin misiniz ?")))
+        return Outcome::Declined;
+    clear();
+    try {
+        const std::optional<Admission> admission =
+            AdmissionRepository(m_context.db()).findByNo(admissionNo);
+        if (!admission)
+            throw DatabaseError(QStringLiteral("Seçilen kabul kaydı bulunamadı; liste güncel "
+                                               "değil. Lütfen listeyi yenileyiniz."));
+        load(*admission);
+    } catch (const DatabaseError &error) {
+        m_state.HastaSecildi = false;
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0009"), error.message()));
+        return Outcome::Failed;
+    }
+    m_state.HastaSecildi = true;
+    return Outcome::Called;
+}
+
+void CallWorkflow::load(const Admission &admission)
+{
+    const QDateTime now = m_context.clock().now();
+    m_state.protocolNo = admission.PROTOKOL_NO;
+    m_state.admissionControl = admission.KONTROL;
+    m_state.patientNo = admission.MusteriNo;
+    m_state.admissionNo = admission.no;
+    m_state.patientName = admission.AdiSoyadi;
+
+    m_state.patient = PatientRepository(m_context.db()).findByNo(admission.MusteriNo);
+    const Patient patient = m_state.patient.value_or(Patient());
+    // A patient without a birth date is aged from the day dates are counted from.
+    const QDate birth = patient.DogumTarihi.isValid() ? patient.DogumTarihi : QDate(1899, 12, 30);
+    m_state.ageText = AgeText::between(birth, now.date());
+
+    loadPatientFields(patient, m_form);
+    SatDating::onCallUp(patient.GebelikTarihi, m_state, m_form, now);
+    setBoth(m_form, F::Sikayet, admission.NOT);
+
+    switch (admission.Gebelik) {
+    case 1:
+        m_state.tab = ExaminationState::Tab::Pregnancy;
+        break;
+    case 3:
+        m_state.tab = ExaminationState::Tab::DetailedUltrasound;
+        break;
+    default:
+        m_state.tab = ExaminationState::Tab::Gynaecology;
+        break;
+    }
+
+    m_form.setValue(F::EpiSikayet, admission.NOT);
+    m_form.setValue(F::EpiOzgecmis, QStringLiteral("Geçirdiği Hastalıklar : ") +
+                                        patient.GecirmisOlduguHastaliklar +
+                                        QStringLiteral("\r\nGeçirdiği Ameliyatlar : ") +
+                                        patient.GecirmisOlduguAmeliyatlar);
+    m_form.setValue(F::EpiSoygecmis, patient.AileviHastaliklar);
+    m_form.setValue(F::EpiKullandigiIlaclar, patient.KullandigiIlaclar);
+
+    if (admission.Sonuc == Admission::Cancelled || admission.Sonuc == Admission::NotCome)
+        m_state.RANDEVUFARKLI = true;
+    else if (admission.Sonuc == Admission::WaitingControl)
+        loadControlVisit(admission);
+    if (admission.Sonuc == Admission::Done)
+        loadCompletedVisit(admission);
+}
+
+void CallWorkflow::loadControlVisit(const Admission &admission)
+{
+    m_state.KONTROLHASTASI = true;
+    ExaminationRepository examinations(m_context.db());
+    if (const std::optional<Examination> previous = examinations.latestOf(admission.MusteriNo)) {
+        m_state.recordsProtocol = previous->PROTOKOL_NO;
+        DiagnosisRepository(m_context.db(), m_context.workstationId)
+            .copySavedToDrafts(admission.MusteriNo, previous->PROTOKOL_NO, admission.PROTOKOL_NO);
+
+        for (const ExaminationMapping::Link &link : ExaminationMapping::links()) {
+            const QString &stored = (*previous).*link.column;
+            switch (link.carryOver) {
+            case ExaminationMapping::CarryOver::WhenNotEmpty:
+                if (!stored.isEmpty())
+                    setBoth(m_form, link.field, stored);
+                break;
+            case ExaminationMapping::CarryOver::Complaint:
+                if (!stored.isEmpty() && admission.NOT.isEmpty())
+                    m_form.setValue(link.field, stored);
+                break;
+            case ExaminationMapping::CarryOver::Always:
+                m_form.setValue(link.field, stored);
+                break;
+            }
+        }
+        if (!previous->HASTA_SAT.isEmpty() &&
+            PregnancyDating::weeksBetween(m_state.pregnancySat.date, previous->TARIH) >
+                LongestCarriedWeeks) {
+            m_state.pregnancySat.shown = false;
+            for (F::Field field : {F::HaftaMetni, F::Termin})
+                m_form.setValue(field, QString());
+        }
+    }
+    const QDateTime now = m_context.clock().now();
+    m_state.examinationDate = DateText::toText(now.date());
+    m_state.examinationTime = now.time().toString(QStringLiteral("HH:mm"));
+}
+
+void CallWorkflow::loadCompletedVisit(const Admission &admission)
+{
+    m_state.recordsProtocol = admission.PROTOKOL_NO;
+    DiagnosisRepository(m_context.db(), m_context.workstationId)
+        .copySavedToDrafts(admission.MusteriNo, admission.PROTOKOL_NO, std::nullopt);
+    const std::optional<Examination> record =
+        ExaminationRepository(m_context.db()).findVisit(admission.MusteriNo, admission.PROTOKOL_NO);
+    const Examination examination = record.value_or(Examination());
+    ExaminationMapping::load(examination, m_form);
+    m_state.KONTROLHASTASI = examination.KONTROL == 1;
+    if (!examination.HASTA_SAT.isEmpty()) {
+        const PregnancyDating::Dating dating =
+            PregnancyDating::onExaminationDay(m_state.pregnancySat.date, examination.TARIH);
+        const QString dueDate = DateText::toText(dating.dueDate);
+        m_form.setValue(F::HaftaMetni, dating.weekText());
+        m_form.setValue(F::UsgHaftaMetni, dating.weekText());
+        m_form.setValue(F::Termin, dueDate);
+        m_form.setValue(F::UsgTermin, dueDate);
+    }
+    m_state.examinationDate = DateText::toText(examination.TARIH);
+    m_state.examinationTime = examination.SAAT.toString(QStringLiteral("HH:mm"));
+    m_state.updating = true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "db/Patient.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// One S.A.T date picker: the date it holds and whether it shows it.
+struct SatPicker
+{
+    QDate date;
+    bool shown = false;
+
+    std::optional<QDate> shownDate() const
+    {
+        return shown ? std::optional<QDate>(date) : std::nullopt;
+    }
+};
+
+// The examination in progress on the polyclinic screen: which admission is called, the
+// values held for saving and printing, the screen's flags and the S.A.T pickers. The
+// widgets mirror it; the workflows read and change it.
+struct ExaminationState
+{
+    enum class Tab
+    {
+        Pregnancy,
+        Gynaecology,
+        DetailedUltrasound
+    };
+
+    // A patient has been called into examination.
+    bool HastaSecildi = false;
+    // The called admission was cancelled or the patient did not come: saving is refused.
+    bool RANDEVUFARKLI = false;
+    // "FATURALI HASTA": save the examination as billed.
+    bool FATURALI = false;
+    // "KONTROL": the called visit is a control visit.
+    bool KONTROLHASTASI = false;
+    // "GEÇMİŞ MUAYENE": record the examination at the chosen moment instead of now.
+    bool GecmisMuayene = false;
+    // "Kaydet" reads "Güncelle": the called visit's own record was loaded for correction.
+    bool updating = false;
+
+    // The called admission.
+    qint64 admissionNo = 0;
+    QString protocolNo;
+    qint64 admissionControl = 0;
+    qint64 patientNo = 0;
+    // The examination's date and time as held for saving ("dd.MM.yyyy", "hh:mm").
+    QString examinationDate;
+    QString examinationTime;
+    // The visit whose prescriptions, diagnoses and files the sections show: the previous
+    // visit of a control visit, the visit itself when it was completed, else empty.
+    QString recordsProtocol;
+    Tab tab = Tab::Pregnancy;
+
+    // The patient row as read at the call, for the header and the details view.
+    std::optional<Patient> patient;
+    QString patientName;
+    QString ageText;
+
+    SatPicker pregnancySat;
+    SatPicker gynaecologySat;
+    SatPicker ultrasoundSat;
+    QDate ultrasoundReportDate;
+
+    QString saveCaption() const
+    {
+        return updating ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet");
+    }
+};

@@ -1,0 +1,154 @@
+#include "PatientSidePanel.h"
+
+#include "core/BilledOnlyMode.h"
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/ErrorText.h"
+#include "core/Prompter.h"
+#include "db/ClinicContext.h"
+#include "db/DiagnosisRepository.h"
+#include "screens/polyclinic/ExaminationState.h"
+#include "screens/polyclinic/VisitListModel.h"
+#include "ui/ClinicGrid.h"
+
+#include <QHeaderView>
+#include <QSqlQueryModel>
+
+namespace {
+
+enum PastColumn
+{
+    PastNo,
+    PastTarih,
+    PastNot,
+    PastSikayet,
+    PastUsg,
+    PastKontrol,
+    PastFatura,
+    PastProtokol
+};
+enum AllColumn
+{
+    AllNo,
+    AllTarih,
+    AllAdi,
+    AllSoyadi,
+    AllTc,
+    AllSikayet,
+    AllNot,
+    AllKontrol,
+    AllFatura,
+    AllHastaNo,
+    AllProtokol
+};
+
+void hideColumns(QTableView *grid, std::initializer_list<int> columns)
+{
+    for (int column : columns)
+        grid->setColumnHidden(column, true);
+}
+
+} // namespace
+
+PatientSidePanel::PatientSidePanel(QWidget *parent)
+    : FormWidget(parent)
+    , m_diagnoses(new QSqlQueryModel(this))
+    , m_past(new VisitListModel({-1, PastKontrol, PastFatura},
+                                {QString(), QStringLiteral("TARİH"), QStringLiteral("NOT"),
+                                 QStringLiteral("SIKAYET HIKAYESI"), QStringLiteral("USG")},
+                                this))
+    , m_all(new VisitListModel({-1, AllKontrol, AllFatura},
+                               {QString(), QStringLiteral("TARİH"), QStringLiteral("HASTA ADI"),
+                                QStringLiteral("HASTA SOYADI"), QStringLiteral("KIMLIK NO"),
+                                QStringLiteral("SIKAYET HIKAYESI"), QStringLiteral("NOT")},
+                               this))
+{
+    ui().DBGrid1->setModel(m_diagnoses);
+    ui().DBGrid4->setModel(m_past);
+    ui().DBGrid7->setModel(m_all);
+    for (QTableView *grid : {ui().DBGrid1, ui().DBGrid2, ui().DBGrid4, ui().DBGrid7})
+        ClinicGrid::setUp(grid);
+
+    using Search = ExaminationRepository::Search;
+    const std::tuple<QLineEdit *, Search, const char *> boxes[] = {
+        {ui().tumAdArama, Search::Adi, "P0044"},
+        {ui().tumSoyadArama, Search::Soyadi, "P0045"},
+        {ui().tumTcArama, Search::TC, "P0046"},
+        {ui().tumProtokolArama, Search::ProtocolNo, "P0047"}};
+    for (const auto &[box, search, code] : boxes)
+        connect(box, &QLineEdit::textEdited, this,
+                [this, search = search, code = code](const QString &text) {
+                    searchAll(search, text, QString::fromLatin1(code));
+                });
+    connect(ui().filtreleButton, &QPushButton::clicked, this, [this] {
+        searchAll(Search::Date, DateText::toText(ui().tumTarih->date()), QStringLiteral("P0048"));
+    });
+}
+
+void PatientSidePanel::attach(ClinicContext &context)
+{
+    m_context = &context;
+    ui().tumTarih->setDate(context.clock().today());
+    refreshAllExaminations();
+}
+
+void PatientSidePanel::showPatient(const ExaminationState &state)
+{
+    const Patient patient = state.patient.value_or(Patient());
+    const bool called = state.patientNo != 0;
+    ui().protokolNo->setText(state.protocolNo);
+    ui().Label13->setText(state.protocolNo);
+    ui().Label14->setText(state.protocolNo);
+    ui().tcNo->setText(patient.TCNo);
+    ui().adiSoyadi->setText(state.patientName);
+    ui().medeniHali->setText(patient.MedeniHali);
+    ui().telefon->setText(patient.Telefon);
+    ui().dogumTarihi->setText(DateText::toText(patient.DogumTarihi));
+    ui().adres->setText(patient.Adres);
+    ui().yas->setText(state.ageText);
+    refreshDiagnoses();
+    refreshPastExaminations(called ? state.patientNo : 0);
+}
+
+void PatientSidePanel::refreshDiagnoses()
+{
+    if (!m_context)
+        return;
+    m_diagnoses->setQuery(
+        DiagnosisRepository(m_context->db(), m_context->workstationId).draftsQuery());
+    m_diagnoses->setHeaderData(0, Qt::Horizontal, QStringLiteral("ICD 10"));
+    m_diagnoses->setHeaderData(1, Qt::Horizontal, QStringLiteral("TANIM TEŞHİS"));
+    ui().DBGrid1->setColumnHidden(2, true);
+}
+
+void PatientSidePanel::refreshPastExaminations(qint64 patientNo)
+{
+    if (!m_context)
+        return;
+    m_past->show(
+        ExaminationRepository(m_context->db()).pastQuery(patientNo, m_context->billedOnly().isOn()),
+        m_context->db());
+    hideColumns(ui().DBGrid4, {PastNo, PastKontrol, PastFatura, PastProtokol});
+}
+
+void PatientSidePanel::refreshAllExaminations()
+{
+    if (!m_context)
+        return;
+    m_all->show(ExaminationRepository(m_context->db())
+                    .allQuery(m_allSearch, m_allSearchText, m_context->billedOnly().isOn()),
+                m_context->db());
+    hideColumns(ui().DBGrid7, {AllNo, AllKontrol, AllFatura, AllHastaNo, AllProtokol});
+}
+
+void PatientSidePanel::searchAll(ExaminationRepository::Search search, const QString &text,
+                                 const QString &errorCode)
+{
+    m_allSearch = search;
+    m_allSearchText = text;
+    try {
+        refreshAllExaminations();
+    } catch (const DatabaseError &error) {
+        m_context->prompter().warn(ErrorText::trapped(errorCode, error.message()));
+    }
+}

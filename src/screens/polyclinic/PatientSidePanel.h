@@ -1,0 +1,41 @@
+#pragma once
+
+#include "db/ExaminationRepository.h"
+#include "ui/FormWidget.h"
+#include "ui_PatientSidePanel.h"
+
+class ClinicContext;
+class QSqlQueryModel;
+class VisitListModel;
+struct ExaminationState;
+
+// The left-hand area of the polyclinic screen: the called patient's header, the diagnoses
+// and prescriptions of the visit, the patient's past examinations and the list of every
+// examination with its searches.
+class PatientSidePanel : public FormWidget<Ui::PatientSidePanel>
+{
+    Q_OBJECT
+
+public:
+    explicit PatientSidePanel(QWidget *parent = nullptr);
+
+    void attach(ClinicContext &context);
+
+    // Header, diagnoses and past examinations of the called patient (or none).
+    void showPatient(const ExaminationState &state);
+    void refreshDiagnoses();
+    void refreshPastExaminations(qint64 patientNo);
+    // The list of every examination, with the search last used.
+    void refreshAllExaminations();
+
+private:
+    void searchAll(ExaminationRepository::Search search, const QString &text,
+                   const QString &errorCode);
+
+    ClinicContext *m_context = nullptr;
+    QSqlQueryModel *m_diagnoses;
+    VisitListModel *m_past;
+    VisitListModel *m_all;
+    ExaminationRepository::Search m_allSearch = ExaminationRepository::Search::None;
+    QString m_allSearchText;
+};

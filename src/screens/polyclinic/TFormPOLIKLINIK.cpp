@@ -1,0 +1,437 @@
+#include "TFormPOLIKLINIK.h"
+
+#include "ui_TFormPOLIKLINIK.h"
+
+#include "core/BilledOnlyMode.h"
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/ErrorText.h"
+#include "core/Prompter.h"
+#include "core/UserSettings.h"
+#include "db/ChatRepository.h"
+#include "db/ClinicContext.h"
+#include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
+#include "screens/polyclinic/CallWorkflow.h"
+#include "screens/polyclinic/FormBinder.h"
+#include "screens/polyclinic/SatDating.h"
+#include "screens/polyclinic/SharedExamFields.h"
+#include "ui/BlankableDateEdit.h"
+#include "ui/ScreenLauncher.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace {
+
+using F = ExaminationForm;
+
+void bindShared(FormBinder &binder, Ui::SharedExamFields &ui, bool gynaecology)
+{
+    // The gynaecology copy of each shared field is the one right after its pregnancy copy.
+    const auto field = [gynaecology](F::Field pregnancy) {
+        return F::Field(pregnancy + (gynaecology ? 1 : 0));
+    };
+    binder.bind(ui.sikayet, field(F::Sikayet));
+    binder.bind(ui.kadinKanGrubu, field(F::KadinKanGrubu));
+    binder.bind(ui.erkekKanGrubu, field(F::ErkekKanGrubu));
+    binder.bind(ui.tansiyon, field(F::Tansiyon));
+    binder.bind(ui.kilo, field(F::Kilo));
+    binder.bind(ui.g, field(F::G));
+    binder.bind(ui.p, field(F::P));
+    binder.bind(ui.o, field(F::O));
+    binder.bind(ui.y, field(F::Y));
+    binder.bind(ui.dc, field(F::DC));
+    binder.bind(ui.a, field(F::A));
+    binder.bind(ui.exu, field(F::EXU));
+    binder.bind(ui.gecmisHastaliklar, field(F::GecmisHastaliklar));
+    binder.bind(ui.aileviHastaliklar, field(F::AileviHastaliklar));
+    binder.bind(ui.operasyonlar, field(F::Operasyonlar));
+    binder.bind(ui.kullandigiIlaclar, field(F::KullandigiIlaclar));
+    if (!gynaecology) {
+        binder.bind(ui.haftaMetni, F::HaftaMetni);
+        binder.bind(ui.termin, F::Termin);
+    }
+}
+
+void showPicker(BlankableDateEdit *picker, const SatPicker &state)
+{
+    const QSignalBlocker blocker(picker);
+    if (state.shown)
+        picker->showDate(state.date);
+    else if (state.date.isValid())
+        picker->setBlank(state.date);
+    else
+        picker->setBlank(picker->heldDate());
+}
+
+} // namespace
+
+TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_ui(std::make_unique<Ui::TFormPOLIKLINIK>())
+    , m_context(context)
+    , m_binder(new FormBinder(m_form, this))
+    , m_timer(new QTimer(this))
+{
+    m_ui->setupUi(this);
+    m_ui->alanlar->setStretchFactor(0, 3);
+    m_ui->alanlar->setStretchFactor(1, 5);
+    m_ui->alanlar->setStretchFactor(2, 3);
+    bindFields();
+    bindSatPickers();
+    setUpShortcuts();
+
+    try {
+        if (!context.settings().contains(SettingKeys::OzelOzellik))
+            context.settings().setValue(SettingKeys::OzelOzellik, QStringLiteral("kapali"));
+        m_state.FATURALI = context.billedOnly().isOn();
+        m_ui->solPanel->attach(context);
+        m_ui->sagPanel->attach(context, [this] { return connectionCheck(); });
+        m_ui->DateTimePicker4->setDateTime(context.clock().now());
+    } catch (const DatabaseError &error) {
+        context.prompter().warn(ErrorText::trapped(QStringLiteral("P0004"), error.message()));
+    }
+
+    WorklistPanel *worklist = m_ui->sagPanel;
+    connect(worklist, &WorklistPanel::admissionActivated, this, &TFormPOLIKLINIK::callAdmission);
+    connect(worklist->ui().kabulButton, &QPushButton::clicked, this,
+            &TFormPOLIKLINIK::openAdmission);
+    connect(worklist->ui().desktButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::minimiseAll);
+    connect(worklist->ui().kapatButton, &QPushButton::clicked, this, &QWidget::close);
+    for (QPushButton *later :
+         {worklist->ui().sBitBtn5, worklist->ui().sBitBtn16, worklist->ui().chatButton,
+          worklist->ui().enabizButton, worklist->ui().enabizrecetem, m_ui->kaydetButton,
+          m_ui->solPanel->ui().ozetButton})
+        connect(later, &QPushButton::clicked, this, &TFormPOLIKLINIK::showNotYetAvailable);
+    connect(m_ui->temizleButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::clearExamination);
+
+    connect(m_ui->FATURALI, &QCheckBox::toggled, this, [this](bool on) { m_state.FATURALI = on; });
+    connect(m_ui->KONTROLHASTASI, &QCheckBox::toggled, this,
+            [this](bool on) { m_state.KONTROLHASTASI = on; });
+    connect(m_ui->GecmisMuayene, &QCheckBox::toggled, this, [this](bool on) {
+        m_state.GecmisMuayene = on;
+        m_ui->DateTimePicker4->setVisible(on);
+    });
+
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &TFormPOLIKLINIK::tick);
+    showState();
+}
+
+TFormPOLIKLINIK::~TFormPOLIKLINIK() = default;
+
+void TFormPOLIKLINIK::bindFields()
+{
+    FormBinder &binder = *m_binder;
+    bindShared(binder, m_ui->gebelikSekmesi->ui().gebelikOrtak->ui(), false);
+    bindShared(binder, m_ui->jinekolojiSekmesi->ui().jinekolojiOrtak->ui(), true);
+
+    const Ui::PregnancyTab &pregnancy = m_ui->gebelikSekmesi->ui();
+    binder.bind(pregnancy.gebSonDogumSekli, F::SonDogumSekli);
+    binder.bind(pregnancy.gebGebelikRutinleri, F::GebelikRutinleri);
+    binder.bind(pregnancy.gebOGTT, F::OGTT);
+    binder.bind(pregnancy.gebIkiliTarama, F::IkiliTarama);
+    binder.bind(pregnancy.gebUcluDortluTarama, F::UcluDortluTarama);
+    binder.bind(pregnancy.gebMuayene, F::FizikMuayene);
+    binder.bind(pregnancy.gebUSG, F::USG);
+    binder.bind(pregnancy.gebDiger, F::Diger);
+    binder.bind(pregnancy.gebNST, F::NST);
+    binder.bind(pregnancy.gebSonucTedavi, F::Tedavi);
+    binder.bind(pregnancy.gebRiskFaktoru, F::RiskFaktoru);
+    binder.bind(pregnancy.gebMedeniDurum, F::MedeniDurum);
+    binder.bind(pregnancy.gebKayitliTermin, F::KayitliTermin);
+
+    const Ui::GynaecologyTab &gynaecology = m_ui->jinekolojiSekmesi->ui();
+    binder.bind(gynaecology.jinAdetDuzeni, F::AdetDuzeni);
+    binder.bind(gynaecology.jinKorunmaYontemi, F::KorunmaYontemi);
+    binder.bind(gynaecology.jinMuayene, F::JMuayene);
+    binder.bind(gynaecology.jinVajen, F::Vajen);
+    binder.bind(gynaecology.jinServiks, F::Serviks);
+    binder.bind(gynaecology.jinUterus, F::Uterus);
+    binder.bind(gynaecology.jinAdneksler, F::Adneksler);
+    binder.bind(gynaecology.jinUSG, F::JUSG);
+    binder.bind(gynaecology.jinDiger, F::JDiger);
+    binder.bind(gynaecology.jinSonucTedavi, F::JSonuc);
+    binder.bind(gynaecology.jinEGO, F::EGO);
+
+    binder.bind(m_ui->Memo9, F::MuayeneNotu);
+
+    const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
+    binder.bind(extra.Memo8, F::EpiSikayet);
+    binder.bind(extra.Memo2, F::EpiOzgecmis);
+    binder.bind(extra.Memo3, F::EpiSoygecmis);
+    binder.bind(extra.Memo4, F::EpiKullandigiIlaclar);
+    binder.bind(extra.Memo5, F::EpiMuayeneBulgulari);
+    binder.bind(extra.Memo12, F::EpiKlinikIzlem);
+    binder.bind(extra.Memo7, F::EpiKararSonuc);
+    binder.bind(extra.Memo6, F::EpiOneriler);
+    binder.bind(extra.sEdit54, F::UsgHaftaMetni);
+    binder.bind(extra.sEdit77, F::UsgTermin);
+}
+
+void TFormPOLIKLINIK::bindSatPickers()
+{
+    BlankableDateEdit *pregnancy = m_ui->gebelikSekmesi->ui().gebelikOrtak->ui().sat;
+    BlankableDateEdit *gynaecology = m_ui->jinekolojiSekmesi->ui().jinekolojiOrtak->ui().sat;
+    BlankableDateEdit *ultrasound = m_ui->ekDetaySekmesi->ui().DateTimePicker10;
+    BlankableDateEdit *reportDate = m_ui->ekDetaySekmesi->ui().DateTimePicker8;
+    gynaecology->setReadOnly(true);
+
+    const auto dateFrom = [this](SatDating::Source source) {
+        try {
+            SatDating::apply(source, m_state, m_form, m_context.clock().now());
+        } catch (const std::exception &error) {
+            m_context.prompter().warn(
+                ErrorText::trapped(QStringLiteral("P0001"), QString::fromUtf8(error.what())));
+        }
+        showState();
+    };
+    connect(pregnancy, &QDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
+        m_state.pregnancySat.date = date;
+        dateFrom(SatDating::Source::Pregnancy);
+    });
+    connect(ultrasound, &QDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
+        m_state.ultrasoundSat.date = date;
+        dateFrom(SatDating::Source::Ultrasound);
+    });
+    connect(reportDate, &QDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
+        m_state.ultrasoundReportDate = date;
+        dateFrom(SatDating::Source::Pregnancy);
+    });
+    // Clicking a blank picker shows the date it holds; nothing is dated until it changes.
+    const std::pair<BlankableDateEdit *, SatPicker *> pickers[] = {
+        {pregnancy, &m_state.pregnancySat},
+        {gynaecology, &m_state.gynaecologySat},
+        {ultrasound, &m_state.ultrasoundSat}};
+    for (const auto &[picker, state] : pickers)
+        connect(picker, &BlankableDateEdit::shownChanged, this,
+                [picker = picker, state = state](bool shown) {
+                    state->shown = shown;
+                    state->date = picker->heldDate();
+                });
+    connect(reportDate, &BlankableDateEdit::shownChanged, this, [this, pregnancy](bool shown) {
+        if (shown)
+            pregnancy->showDate(pregnancy->heldDate());
+    });
+}
+
+void TFormPOLIKLINIK::setUpShortcuts()
+{
+    const auto shortcut = [this](const char *keys, auto slot) {
+        auto *key = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        key->setContext(Qt::WindowShortcut);
+        connect(key, &QShortcut::activated, this, slot);
+    };
+    shortcut("Ctrl+F", [this] { showExtraFlags(true); });
+    shortcut("Ctrl+G", [this] { showExtraFlags(false); });
+    shortcut("Ctrl+D", [this] { switchBilledOnly(true); });
+    shortcut("Ctrl+N", [this] { switchBilledOnly(false); });
+}
+
+void TFormPOLIKLINIK::showExtraFlags(bool shown)
+{
+    for (QCheckBox *box : {m_ui->FATURALI, m_ui->KONTROLHASTASI, m_ui->GecmisMuayene})
+        box->setVisible(shown);
+    if (!shown)
+        m_ui->DateTimePicker4->hide();
+    m_ui->sagPanel->ui().enabizPanel->setVisible(!shown);
+}
+
+void TFormPOLIKLINIK::switchBilledOnly(bool on)
+{
+    if (on) {
+        m_context.billedOnly().switchOn();
+    } else {
+        m_context.billedOnly().switchOff();
+    }
+    m_state.FATURALI = on;
+    m_ui->solPanel->refreshAllExaminations();
+    if (m_state.HastaSecildi)
+        m_ui->solPanel->refreshPastExaminations(m_state.patientNo);
+    m_ui->sagPanel->refresh();
+    showState();
+    if (!on)
+        m_context.prompter().inform(
+            QStringLiteral("SADECE FATURALI HASTALARI GÖSTERME DEVRE DIŞI BIRAKILDI."));
+}
+
+void TFormPOLIKLINIK::showState()
+{
+    const QSignalBlocker billed(m_ui->FATURALI);
+    const QSignalBlocker control(m_ui->KONTROLHASTASI);
+    m_ui->FATURALI->setChecked(m_state.FATURALI);
+    m_ui->KONTROLHASTASI->setChecked(m_state.KONTROLHASTASI);
+    m_ui->kaydetButton->setText(m_state.saveCaption());
+    showPicker(m_ui->gebelikSekmesi->ui().gebelikOrtak->ui().sat, m_state.pregnancySat);
+    showPicker(m_ui->jinekolojiSekmesi->ui().jinekolojiOrtak->ui().sat, m_state.gynaecologySat);
+    showPicker(m_ui->ekDetaySekmesi->ui().DateTimePicker10, m_state.ultrasoundSat);
+    {
+        const QSignalBlocker report(m_ui->ekDetaySekmesi->ui().DateTimePicker8);
+        m_ui->ekDetaySekmesi->ui().DateTimePicker8->showDate(m_state.ultrasoundReportDate.isValid()
+                                                                 ? m_state.ultrasoundReportDate
+                                                                 : m_context.clock().today());
+    }
+}
+
+void TFormPOLIKLINIK::showPatientDetails()
+{
+    Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
+    const Patient patient = m_state.patient.value_or(Patient());
+    const std::pair<QLineEdit *, const QString *> texts[] = {
+        {extra.ekTCNo, &patient.TCNo},         {extra.ekAdi, &patient.Adi},
+        {extra.ekSoyadi, &patient.Soyadi},     {extra.ekBabaAdi, &patient.BabaAdi},
+        {extra.ekAnneAdi, &patient.AnneAdi},   {extra.ekCinsiyet, &patient.Cinsiyet},
+        {extra.ekBoy, &patient.Boy},           {extra.ekKilo, &patient.Kilo},
+        {extra.ekKanGrubu, &patient.KanGrubu}, {extra.ekEsKanGrubu, &patient.ES_KANGRUBU},
+        {extra.ekMeslek, &patient.Meslek},     {extra.ekEsMeslek, &patient.ES_MESLEK},
+        {extra.ekTelefon, &patient.Telefon},   {extra.ekTelefon2, &patient.Telefon2},
+        {extra.ekEMail, &patient.EMail},       {extra.ekGebelik, &patient.Gebelik},
+        {extra.ekSigara, &patient.Sigara},     {extra.ekAlkol, &patient.Alkol},
+        {extra.ekHIV, &patient.HIV},           {extra.ekHepatit, &patient.HepatitB},
+        {extra.ekDiyabet, &patient.Diyabet},   {extra.ekReferans, &patient.NeredenDuydun}};
+    for (const auto &[edit, value] : texts)
+        edit->setText(*value);
+    const std::pair<QPlainTextEdit *, const QString *> memos[] = {
+        {extra.ekAdres, &patient.Adres},
+        {extra.ekKullandigiIlaclar, &patient.KullandigiIlaclar},
+        {extra.ekGecmisHastaliklar, &patient.GecirmisOlduguHastaliklar},
+        {extra.ekGecmisAmeliyatlar, &patient.GecirmisOlduguAmeliyatlar},
+        {extra.ekAlerji, &patient.Alerji},
+        {extra.ekUyari, &patient.NOT},
+        {extra.ekAileHastaliklari, &patient.AileviHastaliklar}};
+    for (const auto &[memo, value] : memos)
+        memo->setPlainText(*value);
+    extra.ekDogumTarihi->setDate(patient.DogumTarihi.isValid() ? patient.DogumTarihi
+                                                               : m_context.clock().today());
+    const int marital = extra.ekMedeniHali->findText(patient.MedeniHali, Qt::MatchFixedString);
+    extra.ekMedeniHali->setCurrentIndex(marital);
+}
+
+void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
+{
+    CallWorkflow call(m_context, m_state, m_form);
+    if (call.call(admissionNo) == CallWorkflow::Outcome::Declined)
+        return;
+    showState();
+    showPatientDetails();
+    m_ui->solPanel->showPatient(m_state);
+    if (!m_state.HastaSecildi)
+        return;
+    switch (m_state.tab) {
+    case ExaminationState::Tab::Pregnancy:
+        m_ui->muayeneTabs->setCurrentWidget(m_ui->gebelikSekmesi);
+        break;
+    case ExaminationState::Tab::Gynaecology:
+        m_ui->muayeneTabs->setCurrentWidget(m_ui->jinekolojiSekmesi);
+        break;
+    case ExaminationState::Tab::DetailedUltrasound:
+        m_ui->muayeneTabs->setCurrentWidget(m_ui->ekDetaySekmesi);
+        m_ui->ekDetaySekmesi->ui().ekDetayTabs->setCurrentWidget(
+            m_ui->ekDetaySekmesi->ui().tabDetayliUsg);
+        break;
+    }
+}
+
+void TFormPOLIKLINIK::clearExamination()
+{
+    CallWorkflow(m_context, m_state, m_form).clear();
+    showState();
+    showPatientDetails();
+    m_ui->solPanel->showPatient(m_state);
+}
+
+void TFormPOLIKLINIK::openAdmission()
+{
+    auto *dialog = new TFormPOLIKLINIK_HASTAKABUL(m_context);
+    connect(dialog, &TFormPOLIKLINIK_HASTAKABUL::admitted, this,
+            [this] { m_ui->sagPanel->showView(WorklistFilter::View::Waiting); });
+    ScreenLauncher::open(dialog, this, ScreenLauncher::Show::Centered);
+}
+
+void TFormPOLIKLINIK::minimiseAll()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            window->showMinimized();
+}
+
+bool TFormPOLIKLINIK::connectionCheck()
+{
+    Database &db = m_context.db();
+    if (db.probe())
+        return true;
+    try {
+        db.reopen();
+        m_context.prompter().inform(QStringLiteral("Bağlantı başarıyla yeniden kuruldu."));
+        return true;
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(
+            QStringLiteral("Veritabanı bağlantısı kurulurken bir hata oluştu: ") + error.message());
+        return false;
+    }
+}
+
+void TFormPOLIKLINIK::tick()
+{
+    m_timer->stop();
+    if (m_context.db().probe()) {
+        try {
+            m_ui->sagPanel->setWaitingCount(
+                AdmissionRepository(m_context.db()).waitingCountOn(m_context.clock().today()));
+        } catch (const DatabaseError &error) {
+            m_context.prompter().warn(
+                ErrorText::trappedSpaced(QStringLiteral("P0067-1"), error.message()));
+        }
+        try {
+            m_ui->sagPanel->setUnreadCount(
+                ChatRepository(m_context.db()).unreadCount(m_context.chatOwnId));
+        } catch (const DatabaseError &error) {
+            m_context.prompter().warn(
+                ErrorText::trappedSpaced(QStringLiteral("P0068"), error.message()));
+        }
+    }
+    if (isVisible())
+        m_timer->start();
+}
+
+void TFormPOLIKLINIK::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous())
+        return;
+    clearExamination();
+    m_ui->sagPanel->showView(WorklistFilter::View::Waiting);
+    tick();
+}
+
+void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
+{
+    if (!m_closeConfirmed) {
+        const QString question =
+            m_state.HastaSecildi
+                ? QStringLiteral(
+                      "Devam eden işleminiz Mevcut, Kapatmak İstediğinizden Emin misiniz ?")
+                : QStringLiteral("Ekranınızı Kapatmak İstediğinizden Emin misiniz ?");
+        if (!m_context.prompter().ask(question)) {
+            event->ignore();
+            return;
+        }
+    }
+    m_closeConfirmed = true;
+    m_timer->stop();
+    try {
+        CallWorkflow(m_context, m_state, m_form).clear();
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P000-3"), error.message()));
+    }
+    event->accept();
+}
+
+void TFormPOLIKLINIK::showNotYetAvailable()
+{
+    m_context.prompter().inform(
+        QStringLiteral("Bu bölüm henüz hazır değil; programın bir sonraki sürümünde gelecek."));
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationState.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class ClinicContext;
+class FormBinder;
+class QTimer;
+namespace Ui {
+class TFormPOLIKLINIK;
+}
+
+// The doctor's workplace ("POLIKLINIK MUAYENE"): the worklist on the right, the examination
+// tabs in the centre, the called patient's header and records on the left.
+class TFormPOLIKLINIK : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TFormPOLIKLINIK(ClinicContext &context, QWidget *parent = nullptr);
+    ~TFormPOLIKLINIK() override;
+
+    const ExaminationState &state() const { return m_state; }
+    ExaminationForm &form() { return m_form; }
+
+    // One tick of the screen's timer: the connection, the waiting and unread badges.
+    void tick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void bindFields();
+    void bindSatPickers();
+    void setUpShortcuts();
+    void showState();
+    void showPatientDetails();
+    void callAdmission(qint64 admissionNo);
+    void clearExamination();
+    void openAdmission();
+    void minimiseAll();
+    void switchBilledOnly(bool on);
+    void showExtraFlags(bool shown);
+    bool connectionCheck();
+    void showNotYetAvailable();
+
+    std::unique_ptr<Ui::TFormPOLIKLINIK> m_ui;
+    ClinicContext &m_context;
+    ExaminationState m_state;
+    ExaminationForm m_form;
+    FormBinder *m_binder;
+    QTimer *m_timer;
+    bool m_closeConfirmed = false;
+};

@@ -1,0 +1,169 @@
+#include "WorklistPanel.h"
+
+#include "core/BilledOnlyMode.h"
+#include "core/Clock.h"
+#include "core/ErrorText.h"
+#include "core/Prompter.h"
+#include "db/ClinicContext.h"
+#include "screens/polyclinic/VisitListModel.h"
+#include "ui/ClinicGrid.h"
+#include "ui/CountBadge.h"
+
+#include <QHeaderView>
+
+namespace {
+
+enum Column
+{
+    No,
+    Sonuc,
+    Sira,
+    AdiSoyadi,
+    HastaYasi,
+    TCNo,
+    Tarih,
+    Kontrol,
+    Islem,
+    Kabul
+};
+
+const char *viewErrorCode(WorklistFilter::View view)
+{
+    switch (view) {
+    case WorklistFilter::View::All:
+        return "P000-1";
+    case WorklistFilter::View::Waiting:
+        return "P0019";
+    case WorklistFilter::View::Examined:
+        return "P0020";
+    case WorklistFilter::View::LastTenDays:
+        return "P0028";
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+WorklistPanel::WorklistPanel(QWidget *parent)
+    : FormWidget(parent)
+    , m_model(new VisitListModel({Sonuc, Kontrol, Islem},
+                                 {QString(), QStringLiteral("DURUM"), QStringLiteral("SIRA"),
+                                  QStringLiteral("ADI SOYADI"), QStringLiteral("YAŞI"),
+                                  QStringLiteral("T.C KİMLİK NO"), QStringLiteral("TARİH")},
+                                 this))
+    , m_waitingBadge(new CountBadge(ui().bekleyenButton))
+    , m_unreadBadge(new CountBadge(ui().chatButton))
+{
+    m_waitingBadge->setObjectName(QStringLiteral("bekleyenRozet"));
+    m_unreadBadge->setObjectName(QStringLiteral("chatRozet"));
+    m_waitingBadge->setAccessibleName(QStringLiteral("Bekleyen hasta sayısı"));
+    ui().DBGrid6->setModel(m_model);
+    ClinicGrid::setUp(ui().DBGrid6);
+
+    using View = WorklistFilter::View;
+    const std::pair<QPushButton *, View> views[] = {{ui().tumButton, View::All},
+                                                    {ui().bekleyenButton, View::Waiting},
+                                                    {ui().edilenButton, View::Examined},
+                                                    {ui().onGunButton, View::LastTenDays}};
+    for (const auto &[button, view] : views)
+        connect(button, &QPushButton::clicked, this, [this, view = view] { showView(view); });
+    connect(ui().tarihSecici, &QDateEdit::userDateChanged, this, &WorklistPanel::showDay);
+    connect(ui().adSoyadArama, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_filter.name = text;
+        search(QStringLiteral("P0010"));
+    });
+    connect(ui().tcArama, &QLineEdit::textEdited, this, [this](const QString &text) {
+        m_filter.tcNo = text;
+        search(QStringLiteral("P0011"));
+    });
+    connect(ui().DBGrid6, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        emit admissionActivated(m_model->data(m_model->index(index.row(), No)).toLongLong());
+    });
+}
+
+void WorklistPanel::attach(ClinicContext &context, std::function<bool()> connectionCheck)
+{
+    m_context = &context;
+    m_connectionCheck = std::move(connectionCheck);
+    const QSignalBlocker blocker(ui().tarihSecici);
+    ui().tarihSecici->setDate(context.clock().today());
+}
+
+void WorklistPanel::showView(WorklistFilter::View view)
+{
+    if (m_connectionCheck && !m_connectionCheck())
+        return;
+    m_filter.view = view;
+    m_filter.day.reset();
+    read(QString::fromLatin1(viewErrorCode(view)));
+    const QList<QCheckBox *> boxes{ui().CheckBox1, ui().CheckBox2, ui().CheckBox3, ui().CheckBox4};
+    for (int i = 0; i < boxes.size(); ++i)
+        boxes[i]->setChecked(i + 1 == int(view));
+}
+
+void WorklistPanel::showDay(const QDate &day)
+{
+    m_filter.day = day;
+    read(QStringLiteral("P0056"));
+}
+
+void WorklistPanel::search(const QString &code)
+{
+    read(code);
+}
+
+void WorklistPanel::refresh()
+{
+    read(QString::fromLatin1(viewErrorCode(m_filter.view)));
+}
+
+void WorklistPanel::read(const QString &errorCode)
+{
+    if (!m_context)
+        return;
+    m_filter.billedOnly = m_context->billedOnly().isOn();
+    try {
+        m_model->show(AdmissionRepository(m_context->db())
+                          .worklistQuery(m_filter, m_context->clock().today()),
+                      m_context->db());
+        while (m_model->canFetchMore())
+            m_model->fetchMore();
+    } catch (const DatabaseError &error) {
+        m_context->prompter().warn(ErrorText::trapped(errorCode, error.message()));
+        return;
+    }
+    QTableView *grid = ui().DBGrid6;
+    for (int column : {No, Kontrol, Islem, Kabul})
+        grid->setColumnHidden(column, true);
+    // The ten-day view shows the date second and the queue position last.
+    QHeaderView *header = grid->horizontalHeader();
+    const bool tenDays = !m_filter.day && m_filter.view == WorklistFilter::View::LastTenDays;
+    if ((header->visualIndex(Tarih) == Sira) != tenDays)
+        header->swapSections(header->visualIndex(Sira), header->visualIndex(Tarih));
+    ui().satirSayisi->setText(QString::number(m_model->rowCount()));
+}
+
+int WorklistPanel::rowCount() const
+{
+    return m_model->rowCount();
+}
+
+void WorklistPanel::setWaitingCount(int count)
+{
+    m_waitingBadge->setCount(count);
+}
+
+void WorklistPanel::setUnreadCount(int count)
+{
+    m_unreadBadge->setCount(count);
+}
+
+int WorklistPanel::waitingCount() const
+{
+    return m_waitingBadge->count();
+}
+
+int WorklistPanel::unreadCount() const
+{
+    return m_unreadBadge->count();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/DateText.h"
+#include "db/Admission.h"
+#include "db/AdmissionRepository.h"
+#include "db/Database.h"
+#include "db/PatientRepository.h"
+
+// Small helpers that write the records a polyclinic test starts from.
+namespace ClinicRecords {
+
+inline qint64 patient(Database &db, const QString &name, const QString &tc,
+                      const QDate &birth = QDate(1990, 1, 1))
+{
+    Patient p;
+    p.Adi = name;
+    p.Soyadi = QStringLiteral("YILMAZ");
+    p.TCNo = tc;
+    p.DogumTarihi = birth;
+    return PatientRepository(db).insert(p);
+}
+
+struct AdmissionSpec
+{
+    qint64 patientNo = 0;
+    QString name;
+    QString tc;
+    QDate day;
+    QString status = Admission::Waiting;
+    QString protocolNo;
+    QString service = QStringLiteral("Poliklinik Muayene");
+    qint64 billedMarker = 0; // Randevu.FATURALI
+    qint64 control = 0;
+    qint64 kind = 1;
+    QString complaint;
+    qint64 queue = 1;
+};
+
+inline qint64 admission(Database &db, const AdmissionSpec &spec)
+{
+    static const QHash<QString, QString> codes{{QStringLiteral("Bekliyor"), QStringLiteral("0")},
+                                               {QStringLiteral("Kontrol"), QStringLiteral("0")},
+                                               {QStringLiteral("Bitti"), QStringLiteral("1")},
+                                               {QStringLiteral("Gelmedi"), QStringLiteral("2")},
+                                               {QStringLiteral("İptal"), QStringLiteral("3")}};
+    Admission a;
+    a.MusteriNo = spec.patientNo;
+    a.AdiSoyadi = spec.name;
+    a.TCNo = spec.tc;
+    a.Tarih = spec.day;
+    a.Saat = QTime(9, 0);
+    a.Sonuc = spec.status;
+    a.Kabul = codes.value(spec.status);
+    a.PROTOKOL_NO = spec.protocolNo;
+    a.islem = spec.service;
+    a.FATURALI = spec.billedMarker;
+    a.KONTROL = spec.control;
+    a.Gebelik = spec.kind;
+    a.NOT = spec.complaint;
+    a.sira = spec.queue;
+    return AdmissionRepository(db).insert(a);
+}
+
+inline qint64 examination(Database &db, const Database::Fields &fields)
+{
+    return db.insert(QStringLiteral("MUAYENE_TAKIP"), fields);
+}
+
+} // namespace ClinicRecords

@@ -1,0 +1,280 @@
+#include "ClinicFixture.h"
+#include "ClinicRecords.h"
+#include "db/DiagnosisRepository.h"
+#include "screens/polyclinic/CallWorkflow.h"
+#include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationState.h"
+
+#include <QSqlQuery>
+#include <QTest>
+
+using F = ExaminationForm;
+
+namespace {
+
+struct Scene
+{
+    ClinicFixture clinic;
+    ExaminationState state;
+    ExaminationForm form;
+    qint64 patientNo = 0;
+
+    Scene()
+    {
+        Patient p;
+        p.Adi = QStringLiteral("AYŞE");
+        p.Soyadi = QStringLiteral("YILMAZ");
+        p.TCNo = QStringLiteral("12345678901");
+        p.DogumTarihi = clinic.clock.today().addDays(-10000);
+        p.GebelikTarihi = clinic.clock.today().addDays(-100);
+        p.KanGrubu = QStringLiteral("A RH (+)");
+        p.HASTA_G = QStringLiteral("2");
+        p.HASTA_P = QStringLiteral("1");
+        p.Kilo = QStringLiteral("64");
+        p.MedeniHali = QStringLiteral("Evli");
+        p.Telefon = QStringLiteral("05321234567");
+        p.GecirmisOlduguHastaliklar = QStringLiteral("Astım");
+        p.GecirmisOlduguAmeliyatlar = QStringLiteral("Apandisit");
+        p.AileviHastaliklar = QStringLiteral("Diyabet");
+        p.KullandigiIlaclar = QStringLiteral("Folik asit");
+        patientNo = PatientRepository(clinic.db()).insert(p);
+    }
+
+    qint64 admit(const QString &status, const QString &protocol, qint64 kind = 1,
+                 const QString &complaint = QString())
+    {
+        ClinicRecords::AdmissionSpec spec;
+        spec.patientNo = patientNo;
+        spec.name = QStringLiteral("AYŞE YILMAZ");
+        spec.tc = QStringLiteral("12345678901");
+        spec.day = clinic.clock.today();
+        spec.status = status;
+        spec.protocolNo = protocol;
+        spec.kind = kind;
+        spec.complaint = complaint;
+        return ClinicRecords::admission(clinic.db(), spec);
+    }
+
+    void saveDiagnosis(const QString &protocol, const QString &code)
+    {
+        clinic.db().insert(QStringLiteral("ICD_MUAYENE"),
+                           {{QStringLiteral("ICD_kodu"), code},
+                            {QStringLiteral("ICD_aciklama"), QStringLiteral("tanı ") + code},
+                            {QStringLiteral("Hasta_No"), patientNo},
+                            {QStringLiteral("PROTOKOL_NO"), protocol}});
+    }
+
+    CallWorkflow::Outcome call(qint64 admissionNo)
+    {
+        return CallWorkflow(clinic.context(), state, form).call(admissionNo);
+    }
+
+    QStringList drafts()
+    {
+        QStringList rows;
+        QSqlQuery query = clinic.db().exec(QStringLiteral(
+            "SELECT ICD_kodu || '@' || PROTOKOL_NO FROM gecici_ICD_MUAYENE ORDER BY nosu"));
+        while (query.next())
+            rows << query.value(0).toString();
+        return rows;
+    }
+};
+
+} // namespace
+
+class TestCallPatient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void waitingAdmission()
+    {
+        Scene scene;
+        const qint64 admission = scene.admit(Admission::Waiting, QStringLiteral("7000000001"), 1,
+                                             QStringLiteral("Bulantı"));
+        QCOMPARE(scene.call(admission), CallWorkflow::Outcome::Called);
+        const ExaminationState &state = scene.state;
+        const ExaminationForm &form = scene.form;
+        QVERIFY(state.HastaSecildi);
+        QVERIFY(!state.updating);
+        QCOMPARE(state.saveCaption(), QStringLiteral("Kaydet"));
+        QCOMPARE(state.protocolNo, QStringLiteral("7000000001"));
+        QCOMPARE(state.patientNo, scene.patientNo);
+        QCOMPARE(state.ageText, QStringLiteral("27 Yıl 4 Ay "));
+        QCOMPARE(state.tab, ExaminationState::Tab::Pregnancy);
+        for (F::Field field : {F::G, F::JG})
+            QCOMPARE(form.value(field), QStringLiteral("2"));
+        QCOMPARE(form.value(F::JP), QStringLiteral("1"));
+        QCOMPARE(form.value(F::JKilo), QStringLiteral("64"));
+        QCOMPARE(form.value(F::KadinKanGrubu), QStringLiteral("A RH (+)"));
+        QCOMPARE(form.value(F::Sikayet), QStringLiteral("Bulantı"));
+        QCOMPARE(form.value(F::JSikayet), QStringLiteral("Bulantı"));
+        QCOMPARE(form.value(F::EpiSikayet), QStringLiteral("Bulantı"));
+        QCOMPARE(form.value(F::EpiOzgecmis),
+                 QStringLiteral("Geçirdiği Hastalıklar : Astım\r\nGeçirdiği Ameliyatlar : "
+                                "Apandisit"));
+        QCOMPARE(form.value(F::EpiSoygecmis), QStringLiteral("Diyabet"));
+        QCOMPARE(form.value(F::HaftaMetni), QStringLiteral("14 Haftalık 2 Günlük "));
+        QCOMPARE(form.value(F::UsgHaftaMetni), QStringLiteral("14 Haftalık 2 Günlük "));
+        QCOMPARE(form.value(F::Termin), QStringLiteral("06.09.2026"));
+        QVERIFY(state.pregnancySat.shown && state.gynaecologySat.shown &&
+                state.ultrasoundSat.shown);
+        QCOMPARE(state.pregnancySat.date, QDate(2025, 11, 30));
+    }
+
+    void tabFollowsTheExaminationKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("pregnancy") << 1 << int(ExaminationState::Tab::Pregnancy);
+        QTest::newRow("gynaecology") << 2 << int(ExaminationState::Tab::Gynaecology);
+        QTest::newRow("detailed ultrasound") << 3 << int(ExaminationState::Tab::DetailedUltrasound);
+        QTest::newRow("unknown") << 7 << int(ExaminationState::Tab::Gynaecology);
+    }
+    void tabFollowsTheExaminationKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, tab);
+        Scene scene;
+        scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000001"), kind));
+        QCOMPARE(int(scene.state.tab), tab);
+    }
+
+    void controlVisitCarriesThePreviousVisitOver()
+    {
+        Scene scene;
+        ClinicRecords::examination(
+            scene.clinic.db(),
+            {{QStringLiteral("HASTA_NO"), scene.patientNo},
+             {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},
+             {QStringLiteral("TARIH"), QStringLiteral("2026-02-01")},
+             {QStringLiteral("HASTA_G"), QString()},
+             {QStringLiteral("HASTA_P"), QStringLiteral("3")},
+             {QStringLiteral("SIKAYET_HIKAYESI"), QStringLiteral("Eski şikayet")},
+             {QStringLiteral("HASTA_VAJEN"), QStringLiteral("Olağan")},
+             {QStringLiteral("HASTA_SAT"), QStringLiteral("30.11.2025")},
+             {QStringLiteral("MUAYENE_NOT"), QStringLiteral("Eski not")}});
+        scene.saveDiagnosis(QStringLiteral("7000000001"), QStringLiteral("O26.8"));
+        scene.saveDiagnosis(QStringLiteral("7000000001"), QStringLiteral("Z34.0"));
+        scene.saveDiagnosis(QStringLiteral("6999999999"), QStringLiteral("N76.0"));
+        scene.form.setValue(F::FizikMuayene, QStringLiteral("önceki ekrandan"));
+
+        const qint64 admission =
+            scene.admit(Admission::WaitingControl, QStringLiteral("7000000002"), 1,
+                        QStringLiteral("Yeni şikayet"));
+        QCOMPARE(scene.call(admission), CallWorkflow::Outcome::Called);
+        const ExaminationForm &form = scene.form;
+        QVERIFY(scene.state.KONTROLHASTASI);
+        QVERIFY(!scene.state.updating);
+        QCOMPARE(scene.state.recordsProtocol, QStringLiteral("7000000001"));
+        QCOMPARE(form.value(F::G), QStringLiteral("2")); // previous G empty: the patient's kept
+        QCOMPARE(form.value(F::P), QStringLiteral("3"));
+        QCOMPARE(form.value(F::JP), QStringLiteral("3"));
+        QCOMPARE(form.value(F::Sikayet), QStringLiteral("Yeni şikayet"));
+        QCOMPARE(form.value(F::Vajen), QStringLiteral("Olağan"));
+        QCOMPARE(form.value(F::FizikMuayene), QString());
+        QCOMPARE(form.value(F::MuayeneNotu), QStringLiteral("Eski not"));
+        QCOMPARE(scene.drafts(), (QStringList{QStringLiteral("O26.8@7000000002"),
+                                              QStringLiteral("Z34.0@7000000002")}));
+        QVERIFY(scene.state.pregnancySat.shown);
+        QCOMPARE(scene.state.examinationDate, QStringLiteral("10.03.2026"));
+    }
+
+    void controlVisitDropsAnOldPregnancy()
+    {
+        Scene scene;
+        ClinicRecords::examination(scene.clinic.db(),
+                                   {{QStringLiteral("HASTA_NO"), scene.patientNo},
+                                    {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},
+                                    {QStringLiteral("TARIH"), QStringLiteral("2026-10-10")},
+                                    {QStringLiteral("HASTA_SAT"), QStringLiteral("30.11.2025")}});
+        scene.call(scene.admit(Admission::WaitingControl, QStringLiteral("7000000002")));
+        QVERIFY(!scene.state.pregnancySat.shown);
+        QVERIFY(scene.state.ultrasoundSat.shown);
+        QCOMPARE(scene.form.value(F::HaftaMetni), QString());
+        QCOMPARE(scene.form.value(F::Termin), QString());
+    }
+
+    void completedVisitLoadsItsOwnRecordForCorrection()
+    {
+        Scene scene;
+        ClinicRecords::examination(
+            scene.clinic.db(),
+            {{QStringLiteral("HASTA_NO"), scene.patientNo},
+             {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000005")},
+             {QStringLiteral("TARIH"), QStringLiteral("2026-10-10")},
+             {QStringLiteral("SAAT"), QStringLiteral("14:35:10")},
+             {QStringLiteral("HASTA_G"), QString()},
+             {QStringLiteral("SIKAYET_HIKAYESI"), QStringLiteral("Kayıtlı şikayet")},
+             {QStringLiteral("HASTA_SAT"), QStringLiteral("30.11.2025")},
+             {QStringLiteral("KONTROL"), 1}});
+        scene.saveDiagnosis(QStringLiteral("7000000005"), QStringLiteral("O80"));
+        scene.call(scene.admit(Admission::Done, QStringLiteral("7000000005"), 2,
+                               QStringLiteral("Kabuldeki şikayet")));
+        const ExaminationForm &form = scene.form;
+        QVERIFY(scene.state.updating);
+        QCOMPARE(scene.state.saveCaption(), QStringLiteral("Güncelle"));
+        QVERIFY(scene.state.KONTROLHASTASI);
+        QCOMPARE(form.value(F::G), QString());
+        QCOMPARE(form.value(F::JG), QString());
+        QCOMPARE(form.value(F::Sikayet), QStringLiteral("Kayıtlı şikayet"));
+        QCOMPARE(form.value(F::JSikayet), QStringLiteral("Kayıtlı şikayet"));
+        QCOMPARE(scene.state.examinationDate, QStringLiteral("10.10.2026"));
+        QCOMPARE(scene.state.examinationTime, QStringLiteral("14:35"));
+        // The week reached on that examination's day, beyond the 42-week limit.
+        QCOMPARE(form.value(F::HaftaMetni), QStringLiteral("44 Haftalık 6 Günlük "));
+        QCOMPARE(scene.drafts(), QStringList{QStringLiteral("O80@7000000005")});
+    }
+
+    void cancelledVisitIsMarked()
+    {
+        Scene scene;
+        scene.call(scene.admit(Admission::Cancelled, QStringLiteral("7000000001")));
+        QVERIFY(scene.state.RANDEVUFARKLI);
+        QVERIFY(scene.state.HastaSecildi);
+        scene.clinic.prompter.answer({true});
+        scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000002")));
+        QVERIFY(!scene.state.RANDEVUFARKLI);
+    }
+
+    void aSecondCallAsksFirst()
+    {
+        Scene scene;
+        scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000001"), 1,
+                               QStringLiteral("İlk")));
+        scene.clinic.prompter.answer({false});
+        QCOMPARE(scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000002"))),
+                 CallWorkflow::Outcome::Declined);
+        QCOMPARE(scene.clinic.prompter.lastText(),
+                 QStringLiteral("Seçilmiş Hastanız Mevcut, Devam etmek İstediğinizden Emin "
+                                "misiniz ?"));
+        QCOMPARE(scene.state.protocolNo, QStringLiteral("7000000001"));
+        QCOMPARE(scene.form.value(F::Sikayet), QStringLiteral("İlk"));
+    }
+
+    void draftsOfAnotherWorkstationStay()
+    {
+        Scene scene;
+        DiagnosisRepository other(scene.clinic.db(), QStringLiteral("RESEPSIYON/ayse"));
+        scene.clinic.db().insert(QStringLiteral("gecici_ICD_MUAYENE"),
+                                 {{QStringLiteral("ICD_kodu"), QStringLiteral("N76.0")},
+                                  {QStringLiteral("ISTASYON"), QStringLiteral("RESEPSIYON/ayse")}});
+        scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000001")));
+        QCOMPARE(other.draftCount(), 1);
+        QCOMPARE(DiagnosisRepository(scene.clinic.db(), scene.clinic.context().workstationId)
+                     .draftCount(),
+                 0);
+    }
+
+    void anUnknownAdmissionIsReported()
+    {
+        Scene scene;
+        QCOMPARE(scene.call(4711), CallWorkflow::Outcome::Failed);
+        QVERIFY(scene.clinic.prompter.lastText().startsWith(
+            QStringLiteral("Bir hata oluştu(P0009): ")));
+        QVERIFY(!scene.state.HastaSecildi);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCallPatient)
+#include "tst_callpatient.moc"
