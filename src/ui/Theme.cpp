@@ -40,16 +40,14 @@ double luminance(const QColor &color)
            0.0722 * channel(color.blueF());
 }
 
-// Near-black or white, whichever reads better on background; pure black where near-black
-// falls short on a middle tone.
+// White where it reads well, otherwise near-black (pure black on a middle tone).
 QColor textOn(const QColor &background)
 {
-    const QColor dark = rgb("#111111");
     const QColor light = rgb("#ffffff");
-    const QColor black = rgb("#000000");
-    if (contrast(light, background) >= contrast(black, background))
+    if (contrast(light, background) >= 4.5)
         return light;
-    return contrast(dark, background) >= 4.5 ? dark : black;
+    const QColor dark = rgb("#111111");
+    return contrast(dark, background) >= 4.5 ? dark : rgb("#000000");
 }
 
 const QList<Seed> &namedSeeds()
@@ -79,7 +77,7 @@ const QList<Seed> &namedSeeds()
         {QStringLiteral("SUBEYAZ (internal)"), rgb("#f2fbfc"), rgb("#4f9fb0")},
         {QStringLiteral("TAHTABEYAZ (internal)"), rgb("#faf6ef"), rgb("#a0703c")},
         {QStringLiteral("TOPRAKKAHVE (internal)"), rgb("#e8dccb"), rgb("#7a4e2a")},
-        {DefaultName, rgb("#e6f6f4"), rgb("#00897b")},
+        {DefaultName, rgb("#e6f6f4"), rgb("#00796b")},
     };
     return seeds;
 }

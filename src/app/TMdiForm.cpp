@@ -1,0 +1,288 @@
+#include "TMdiForm.h"
+
+#include "app/DatabaseFolderWorkflow.h"
+#include "app/LoginWorkflow.h"
+#include "app/TANAFORM.h"
+#include "core/ClinicPaths.h"
+#include "core/ScreenScale.h"
+#include "core/UserSettings.h"
+#include "db/ClinicContext.h"
+#include "db/ClinicSettingsRepository.h"
+#include "db/ConnectionGuard.h"
+#include "ui/Theme.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+const QString loginCaption = QStringLiteral("SİSTEME  \nGİR ");
+const QString cancelCaption = QStringLiteral("VAZGEÇ  ");
+} // namespace
+
+TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_ctx(ctx)
+    , m_scale(ScreenScale::factor(QGuiApplication::primaryScreen()->geometry().width(),
+                                  ScreenScale::LoginWindow))
+    , m_endProgram([] { QCoreApplication::exit(0); })
+{
+    setObjectName(QStringLiteral("TMdiForm"));
+    setWindowTitle(QStringLiteral("ZIZOZU v1"));
+    // The theme is read once, when the program starts.
+    Theme::apply(ctx.settings().text(SettingKeys::TEMA));
+
+    m_picture = new QLabel;
+    m_picture->setObjectName(QStringLiteral("girisResmi"));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setFixedSize(scaled(380), scaled(150));
+
+    auto *prompt = new QLabel(QStringLiteral("Giriş şifrenizi tuşlayınız"));
+    prompt->setAlignment(Qt::AlignCenter);
+    QFont promptFont = font();
+    promptFont.setPixelSize(scaled(17));
+    promptFont.setBold(true);
+    prompt->setFont(promptFont);
+
+    m_codeLength = new QLabel;
+    m_codeLength->setObjectName(QStringLiteral("sifreUzunlugu"));
+    m_codeLength->setAlignment(Qt::AlignCenter);
+    m_codeLength->setFixedHeight(scaled(44));
+    Theme::setRole(m_codeLength, Theme::Role::Panel);
+    QFont dotsFont = font();
+    dotsFont.setPixelSize(scaled(24));
+    m_codeLength->setFont(dotsFont);
+
+    m_info = new QLabel(DatabaseFolderWorkflow::ConnectingText);
+    m_info->setObjectName(QStringLiteral("bilgilendirme"));
+    m_info->setWordWrap(true);
+    m_info->setAlignment(Qt::AlignCenter);
+    m_info->setMargin(scaled(8));
+    Theme::setRole(m_info, Theme::Role::Panel);
+    QFont infoFont = font();
+    infoFont.setPixelSize(scaled(13));
+    m_info->setFont(infoFont);
+    m_info->hide();
+
+    auto *footer = new QLabel(windowTitle());
+    footer->setAlignment(Qt::AlignCenter);
+    QFont footerFont = font();
+    footerFont.setPixelSize(scaled(12));
+    footer->setFont(footerFont);
+    footer->setEnabled(false);
+
+    // The state the rest of the program reads, kept in hidden controls.
+    m_code = new QLineEdit(this);
+    m_code->setObjectName(QStringLiteral("Edit1"));
+    m_code->hide();
+    m_folder = new QLineEdit(this);
+    m_folder->setObjectName(QStringLiteral("sEdit9"));
+    m_folder->hide();
+    m_firstLogin = new QCheckBox(this);
+    m_firstLogin->setObjectName(QStringLiteral("İlkGiris"));
+    m_firstLogin->setChecked(true);
+    m_firstLogin->hide();
+    m_billedOnly = new QCheckBox(this);
+    m_billedOnly->setObjectName(QStringLiteral("SadeceFaturali"));
+    m_billedOnly->setChecked(ctx.billedOnly().isOn());
+    m_billedOnly->hide();
+    m_remoteSwitch = new QPushButton(QStringLiteral("Kaydet"), this);
+    m_remoteSwitch->setObjectName(QStringLiteral("sBitBtn7"));
+    m_remoteSwitch->hide();
+    connect(m_remoteSwitch, &QPushButton::clicked, this, &TMdiForm::remoteConnect);
+
+    auto *frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(scaled(26), scaled(22), scaled(26), scaled(16));
+    column->setSpacing(scaled(12));
+    column->addWidget(m_picture, 0, Qt::AlignHCenter);
+    column->addWidget(prompt);
+    column->addWidget(m_codeLength);
+    column->addWidget(m_info);
+    column->addWidget(buildKeypad(), 0, Qt::AlignHCenter);
+    column->addWidget(footer);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_info->setFixedWidth(m_picture->width());
+    showCodeLength();
+
+    // The window sees Ctrl+D before its controls.
+    auto *billedOnlyKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), this);
+    connect(billedOnlyKey, &QShortcut::activated, this, [this] { m_ctx.billedOnly().switchOn(); });
+    connect(&ctx.billedOnly(), &BilledOnlyMode::changed, m_billedOnly, &QCheckBox::setChecked);
+
+    m_connectionTimer = new QTimer(this);
+    m_connectionTimer->setObjectName(QStringLiteral("ConnectionTimer"));
+    m_connectionTimer->setInterval(5000);
+    connect(m_connectionTimer, &QTimer::timeout, this,
+            [this] { m_ctx.connection().watchdogTick(); });
+    m_connectionTimer->start();
+}
+
+QWidget *TMdiForm::buildKeypad()
+{
+    auto *keypad = new QWidget;
+    auto *grid = new QGridLayout(keypad);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(scaled(12));
+    QFont digitFont = font();
+    digitFont.setPixelSize(scaled(28));
+    digitFont.setBold(true);
+    QFont wordFont = digitFont;
+    wordFont.setPixelSize(scaled(15));
+
+    auto key = [&](int number, const QString &caption, const QFont &font) {
+        auto *button = new QPushButton(caption);
+        button->setObjectName(QStringLiteral("BitBtn%1").arg(number));
+        button->setFixedSize(scaled(112), scaled(66));
+        button->setFont(font);
+        button->setFocusPolicy(Qt::TabFocus);
+        Theme::setRole(button, Theme::Role::Keypad);
+        return button;
+    };
+    for (int digit = 1; digit <= 9; ++digit) {
+        QPushButton *button = key(digit, QString::number(digit), digitFont);
+        connect(button, &QPushButton::clicked, this,
+                [this, digit] { appendDigit(QString::number(digit)); });
+        grid->addWidget(button, (digit - 1) / 3, (digit - 1) % 3);
+    }
+    QPushButton *cancel = key(12, cancelCaption, wordFont);
+    connect(cancel, &QPushButton::clicked, this, [this] { m_endProgram(); });
+    grid->addWidget(cancel, 3, 0);
+    QPushButton *zero = key(10, QStringLiteral("0"), digitFont);
+    connect(zero, &QPushButton::clicked, this, [this] { appendDigit(QStringLiteral("0")); });
+    grid->addWidget(zero, 3, 1);
+    QPushButton *enter = key(11, loginCaption, wordFont);
+    connect(enter, &QPushButton::clicked, this, &TMdiForm::login);
+    grid->addWidget(enter, 3, 2);
+    return keypad;
+}
+
+int TMdiForm::scaled(double designPixels) const
+{
+    return qRound(designPixels * m_scale);
+}
+
+TANAFORM *TMdiForm::mainMenu() const
+{
+    return m_mainMenu;
+}
+
+void TMdiForm::setEndProgram(std::function<void()> endProgram)
+{
+    m_endProgram = std::move(endProgram);
+}
+
+void TMdiForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeHint(),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    // Let the window appear before a remote connection may keep it busy.
+    QTimer::singleShot(0, this, &TMdiForm::formShow);
+}
+
+void TMdiForm::formShow()
+{
+    const DatabaseFolderWorkflow::Choice choice =
+        DatabaseFolderWorkflow(m_ctx).choose(ClinicPaths::clinicFolder());
+    m_info->setVisible(choice.infoVisible);
+    m_info->setText(choice.infoText);
+    m_folder->setText(choice.folder);
+    if (choice.connectRemote) {
+        m_info->repaint();
+        m_remoteSwitch->click();
+    }
+    loadLoginPicture();
+}
+
+void TMdiForm::remoteConnect()
+{
+    m_info->setText(DatabaseFolderWorkflow(m_ctx).connectRemote(m_folder->text()));
+    m_firstLogin->setChecked(m_ctx.connection().warningArmed());
+}
+
+void TMdiForm::loadLoginPicture()
+{
+    QString path;
+    try {
+        path = ClinicSettingsRepository(m_ctx.db()).logoPath(ClinicSettingsRepository::Logo::Login);
+    } catch (const DatabaseError &) {
+        // Without the settings row the window shows the program's name instead.
+    }
+    const QPixmap picture = QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
+    if (!picture.isNull()) {
+        m_picture->setPixmap(
+            picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return;
+    }
+    const QColor accent = palette().color(QPalette::Highlight);
+    const QColor ink = Theme::contrast(accent, palette().color(QPalette::Window)) >= 3.0
+                           ? accent
+                           : palette().color(QPalette::WindowText);
+    m_picture->setText(QStringLiteral("<div style='font-size:%1px; font-weight:bold; "
+                                      "letter-spacing:%2px; color:%3'>KORVELA</div>"
+                                      "<div style='font-size:%4px'>KLİNİK YÖNETİM SİSTEMİ</div>")
+                           .arg(scaled(54))
+                           .arg(scaled(4))
+                           .arg(ink.name())
+                           .arg(scaled(14)));
+}
+
+void TMdiForm::appendDigit(const QString &digit)
+{
+    m_code->setText(m_code->text() + digit);
+    showCodeLength();
+}
+
+void TMdiForm::showCodeLength()
+{
+    // One dot per digit typed, so a slip shows without showing the code.
+    constexpr int shown = 10;
+    const int typed = int(m_code->text().size());
+    QString dots = QString(QStringLiteral("● ")).repeated(qMin(typed, shown)).trimmed();
+    if (typed > shown)
+        dots += QStringLiteral(" +");
+    m_codeLength->setText(dots);
+}
+
+void TMdiForm::login()
+{
+    switch (LoginWorkflow(m_ctx.settings(), m_ctx.prompter()).login(m_code->text())) {
+    case LoginWorkflow::Result::Empty:
+        return;
+    case LoginWorkflow::Result::Refused:
+        m_code->clear();
+        showCodeLength();
+        return;
+    case LoginWorkflow::Result::Opened:
+        break;
+    }
+    if (!m_mainMenu)
+        m_mainMenu = new TANAFORM(m_ctx, m_endProgram, this);
+    m_mainMenu->showOnScreen();
+}
+
+void TMdiForm::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    m_endProgram();
+}
