@@ -5,14 +5,13 @@
 #include "app/UnreadChatPoll.h"
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
-#include "db/ClinicSettingsRepository.h"
 #include "ui/BadgeButton.h"
+#include "ui/ClinicLogo.h"
 #include "ui/ShellIcons.h"
 #include "ui/Theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
@@ -216,31 +215,9 @@ void TANAFORM::layoutTiles()
 
 void TANAFORM::loadLogo()
 {
-    QString path;
-    try {
-        path =
-            ClinicSettingsRepository(m_ctx.db()).logoPath(ClinicSettingsRepository::Logo::MainMenu);
-    } catch (const DatabaseError &) {
-        // Without the settings row the menu shows the program's name instead.
-    }
-    const QPixmap picture = QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
     const QSize room = m_logo->size() - QSize(m_logo->width() / 10, 2 * m_topBar->height());
-    if (!picture.isNull() && !room.isEmpty()) {
-        m_logo->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        return;
-    }
-    const QColor accent = palette().color(QPalette::Highlight);
-    const QColor ink = Theme::contrast(accent, palette().color(QPalette::Window)) >= 3.0
-                           ? accent
-                           : palette().color(QPalette::WindowText);
-    const int size = qMax(24, m_logo->width() / 8);
-    m_logo->setText(QStringLiteral("<div style='font-size:%1px; font-weight:bold; "
-                                   "letter-spacing:%2px; color:%3'>KORVELA</div>"
-                                   "<div style='font-size:%4px'>KLİNİK YÖNETİM SİSTEMİ</div>")
-                        .arg(size)
-                        .arg(size / 12)
-                        .arg(ink.name())
-                        .arg(qMax(12, size / 4)));
+    ClinicLogo::show(m_logo, m_ctx.db(), ClinicSettingsRepository::Logo::MainMenu, room,
+                     qMax(24, m_logo->width() / 8));
 }
 
 bool TANAFORM::openScreen(const QString &button)

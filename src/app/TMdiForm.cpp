@@ -7,14 +7,13 @@
 #include "core/ScreenScale.h"
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
-#include "db/ClinicSettingsRepository.h"
 #include "db/ConnectionGuard.h"
+#include "ui/ClinicLogo.h"
 #include "ui/Theme.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -222,29 +221,8 @@ void TMdiForm::remoteConnect()
 
 void TMdiForm::loadLoginPicture()
 {
-    QString path;
-    try {
-        path = ClinicSettingsRepository(m_ctx.db()).logoPath(ClinicSettingsRepository::Logo::Login);
-    } catch (const DatabaseError &) {
-        // Without the settings row the window shows the program's name instead.
-    }
-    const QPixmap picture = QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
-    if (!picture.isNull()) {
-        m_picture->setPixmap(
-            picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        return;
-    }
-    const QColor accent = palette().color(QPalette::Highlight);
-    const QColor ink = Theme::contrast(accent, palette().color(QPalette::Window)) >= 3.0
-                           ? accent
-                           : palette().color(QPalette::WindowText);
-    m_picture->setText(QStringLiteral("<div style='font-size:%1px; font-weight:bold; "
-                                      "letter-spacing:%2px; color:%3'>KORVELA</div>"
-                                      "<div style='font-size:%4px'>KLİNİK YÖNETİM SİSTEMİ</div>")
-                           .arg(scaled(54))
-                           .arg(scaled(4))
-                           .arg(ink.name())
-                           .arg(scaled(14)));
+    ClinicLogo::show(m_picture, m_ctx.db(), ClinicSettingsRepository::Logo::Login,
+                     m_picture->size(), scaled(54));
 }
 
 void TMdiForm::appendDigit(const QString &digit)
