@@ -5,6 +5,7 @@
 #include "app/UnreadChatPoll.h"
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
+#include "db/ConnectionGuard.h"
 #include "ui/BadgeButton.h"
 #include "ui/ClinicLogo.h"
 #include "ui/ShellIcons.h"
@@ -37,6 +38,7 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
 {
     setObjectName(QStringLiteral("TANAFORM"));
     setWindowTitle(QStringLiteral("ZIZOZU KORVELA  v1"));
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose);
 
     MainMenuWorkflow(ctx).establishChatIds();
@@ -67,8 +69,8 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
     connect(billedOnlyKey, &QShortcut::activated, this, [this] { m_ctx.billedOnly().switchOn(); });
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        m_tray = new QSystemTrayIcon(
-            ShellIcons::icon(Kind::Chat, palette().color(QPalette::Highlight), 32), this);
+        m_tray =
+            new QSystemTrayIcon(ShellIcons::icon(Kind::Chat, Theme::current().accent, 32), this);
         m_tray->setObjectName(QStringLiteral("TrayIcon1"));
         connect(m_tray, &QSystemTrayIcon::activated, this, &TANAFORM::openChat);
         connect(m_tray, &QSystemTrayIcon::messageClicked, this, &TANAFORM::openChat);
@@ -79,6 +81,8 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
     m_pollTimer->setInterval(5000);
     connect(m_pollTimer, &QTimer::timeout, this, &TANAFORM::pollUnread);
     m_pollTimer->start();
+    // After a reconnection the logo may come from a database that was out of reach.
+    connect(&ctx.connection(), &ConnectionGuard::reconnected, this, &TANAFORM::loadLogo);
 }
 
 TANAFORM::~TANAFORM() = default;
@@ -102,8 +106,8 @@ QWidget *TANAFORM::buildTopBar()
     bar->setObjectName(QStringLiteral("ustBar"));
     bar->setAutoFillBackground(true);
     QPalette barPalette = bar->palette();
-    barPalette.setColor(QPalette::Window, palette().color(QPalette::Highlight));
-    barPalette.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    barPalette.setColor(QPalette::Window, Theme::current().accent);
+    barPalette.setColor(QPalette::WindowText, Theme::current().accentText);
     bar->setPalette(barPalette);
 
     auto *title = new QLabel(windowTitle(), bar);
@@ -144,6 +148,8 @@ void TANAFORM::showOnScreen()
     showMaximized();
     raise();
     activateWindow();
+    // No tile looks chosen at the start; Tab still walks the tiles.
+    setFocus();
 }
 
 void TANAFORM::resizeEvent(QResizeEvent *event)
@@ -172,7 +178,7 @@ void TANAFORM::layoutTiles()
     QFont tileFont = font();
     tileFont.setBold(true);
     tileFont.setPixelSize(qMax(12, qRound(qMin(tileHeight * 0.095, tileWidth * 0.075))));
-    const QColor ink = palette().color(QPalette::HighlightedText);
+    const QColor ink = Theme::current().accentText;
     for (int i = 0; i < m_tiles.size(); ++i) {
         QToolButton *tile = m_tiles[i].button;
         tile->setGeometry(qRound(left + (i % 3) * (tileWidth + gap)),
@@ -199,7 +205,7 @@ void TANAFORM::layoutTiles()
     m_topBar->layout()->setContentsMargins(bar / 3, bar / 8, bar / 5, bar / 8);
     m_topBar->layout()->setSpacing(bar / 5);
     const int barIcon = qRound(bar * 0.42);
-    const QColor barInk = palette().color(QPalette::ButtonText);
+    const QColor barInk = Theme::current().buttonText;
     const std::pair<const char *, Kind> barButtons[] = {
         {"sSpeedButton1", Kind::Chat}, {"sPanel81", Kind::Desktop}, {"sPanel151", Kind::Exit}};
     for (auto [name, kind] : barButtons) {

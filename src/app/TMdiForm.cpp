@@ -39,13 +39,14 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
 {
     setObjectName(QStringLiteral("TMdiForm"));
     setWindowTitle(QStringLiteral("ZIZOZU v1"));
+    setFocusPolicy(Qt::StrongFocus);
     // The theme is read once, when the program starts.
     Theme::apply(ctx.settings().text(SettingKeys::TEMA));
 
     m_picture = new QLabel;
     m_picture->setObjectName(QStringLiteral("girisResmi"));
     m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setFixedSize(scaled(380), scaled(150));
+    m_picture->setFixedSize(scaled(380), scaled(120));
 
     auto *prompt = new QLabel(QStringLiteral("Giriş şifrenizi tuşlayınız"));
     prompt->setAlignment(Qt::AlignCenter);
@@ -57,7 +58,7 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
     m_codeLength = new QLabel;
     m_codeLength->setObjectName(QStringLiteral("sifreUzunlugu"));
     m_codeLength->setAlignment(Qt::AlignCenter);
-    m_codeLength->setFixedHeight(scaled(44));
+    m_codeLength->setFixedHeight(scaled(40));
     Theme::setRole(m_codeLength, Theme::Role::Panel);
     QFont dotsFont = font();
     dotsFont.setPixelSize(scaled(24));
@@ -104,8 +105,8 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
     auto *frame = new QFrame;
     frame->setFrameShape(QFrame::StyledPanel);
     auto *column = new QVBoxLayout(frame);
-    column->setContentsMargins(scaled(26), scaled(22), scaled(26), scaled(16));
-    column->setSpacing(scaled(12));
+    column->setContentsMargins(scaled(26), scaled(18), scaled(26), scaled(12));
+    column->setSpacing(scaled(10));
     column->addWidget(m_picture, 0, Qt::AlignHCenter);
     column->addWidget(prompt);
     column->addWidget(m_codeLength);
@@ -148,7 +149,7 @@ QWidget *TMdiForm::buildKeypad()
     auto key = [&](int number, const QString &caption, const QFont &font) {
         auto *button = new QPushButton(caption);
         button->setObjectName(QStringLiteral("BitBtn%1").arg(number));
-        button->setFixedSize(scaled(112), scaled(66));
+        button->setFixedSize(scaled(112), scaled(62));
         button->setFont(font);
         button->setFocusPolicy(Qt::TabFocus);
         Theme::setRole(button, Theme::Role::Keypad);
@@ -193,8 +194,9 @@ void TMdiForm::showEvent(QShowEvent *event)
     if (m_shown)
         return;
     m_shown = true;
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, sizeHint(),
-                                    QGuiApplication::primaryScreen()->availableGeometry()));
+    centerOnScreen();
+    // No key looks pressed at the start; Tab still walks the keypad.
+    setFocus();
     // Let the window appear before a remote connection may keep it busy.
     QTimer::singleShot(0, this, &TMdiForm::formShow);
 }
@@ -211,6 +213,15 @@ void TMdiForm::formShow()
         m_remoteSwitch->click();
     }
     loadLoginPicture();
+    centerOnScreen();
+}
+
+void TMdiForm::centerOnScreen()
+{
+    layout()->activate();
+    adjustSize();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    QGuiApplication::primaryScreen()->availableGeometry()));
 }
 
 void TMdiForm::remoteConnect()

@@ -34,6 +34,7 @@ protected:
 private:
     QWidget *buildKeypad();
     void formShow();
+    void centerOnScreen();
     void remoteConnect();
     void appendDigit(const QString &digit);
     void login();

@@ -23,11 +23,9 @@ void show(QLabel *label, Database &db, ClinicSettingsRepository::Logo logo, QSiz
         label->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;
     }
-    const QPalette palette = label->palette();
-    const QColor accent = palette.color(QPalette::Highlight);
-    const QColor ink = Theme::contrast(accent, palette.color(QPalette::Window)) >= 3.0
-                           ? accent
-                           : palette.color(QPalette::WindowText);
+    const Theme::Colors &colors = Theme::current();
+    const QColor ink =
+        Theme::contrast(colors.accent, colors.window) >= 3.0 ? colors.accent : colors.windowText;
     label->setText(QStringLiteral("<div style='font-size:%1px; font-weight:bold; "
                                   "letter-spacing:%2px; color:%3'>KORVELA</div>"
                                   "<div style='font-size:%4px'>KLİNİK YÖNETİM SİSTEMİ</div>")

@@ -168,6 +168,12 @@ QFrame[korvelaRole="panel"] {
     return sheet;
 }
 
+Colors &currentColors()
+{
+    static Colors colors = plainColors();
+    return colors;
+}
+
 QPalette paletteFor(const Colors &c)
 {
     QPalette palette(c.button, c.window);
@@ -237,13 +243,15 @@ void apply(const QString &tema)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const std::optional<Colors> themed = colors(nameForSetting(tema));
-    if (themed) {
-        QApplication::setPalette(paletteFor(*themed));
-        qApp->setStyleSheet(styleSheetFor(*themed));
-    } else {
-        QApplication::setPalette(QApplication::style()->standardPalette());
-        qApp->setStyleSheet(styleSheetFor(plainColors()));
-    }
+    currentColors() = themed.value_or(plainColors());
+    QApplication::setPalette(themed ? paletteFor(*themed)
+                                    : QApplication::style()->standardPalette());
+    qApp->setStyleSheet(styleSheetFor(currentColors()));
+}
+
+const Colors &current()
+{
+    return currentColors();
 }
 
 double contrast(const QColor &a, const QColor &b)

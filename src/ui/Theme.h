@@ -36,6 +36,8 @@ Colors plainColors();
 
 // Switches the whole program to the theme a TEMA value stands for.
 void apply(const QString &tema);
+// The colours in use since the last apply() (the plain look's before any).
+const Colors &current();
 
 // Contrast ratio of two colours (1 to 21); text wants 4.5 or more.
 double contrast(const QColor &a, const QColor &b);
