@@ -7,6 +7,7 @@
 #include "db/ClinicContext.h"
 #include "db/ConnectionGuard.h"
 #include "ui/BadgeButton.h"
+#include "ui/BilledOnlyKey.h"
 #include "ui/ClinicLogo.h"
 #include "ui/ShellIcons.h"
 #include "ui/Theme.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScreen>
-#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QToolButton>
@@ -65,8 +65,7 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
 
     m_topBar = buildTopBar();
 
-    auto *billedOnlyKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), this);
-    connect(billedOnlyKey, &QShortcut::activated, this, [this] { m_ctx.billedOnly().switchOn(); });
+    installBilledOnlyKey(this, ctx.billedOnly());
 
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_tray =

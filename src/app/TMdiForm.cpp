@@ -8,6 +8,7 @@
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
 #include "db/ConnectionGuard.h"
+#include "ui/BilledOnlyKey.h"
 #include "ui/ClinicLogo.h"
 #include "ui/Theme.h"
 
@@ -20,7 +21,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +28,8 @@
 namespace {
 const QString loginCaption = QStringLiteral("SİSTEME  \nGİR ");
 const QString cancelCaption = QStringLiteral("VAZGEÇ  ");
+constexpr int digitPixels = 28;
+constexpr int wordPixels = 15;
 } // namespace
 
 TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
@@ -50,19 +52,14 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
 
     auto *prompt = new QLabel(QStringLiteral("Giriş şifrenizi tuşlayınız"));
     prompt->setAlignment(Qt::AlignCenter);
-    QFont promptFont = font();
-    promptFont.setPixelSize(scaled(17));
-    promptFont.setBold(true);
-    prompt->setFont(promptFont);
+    setScaledFont(prompt, 17, true);
 
     m_codeLength = new QLabel;
     m_codeLength->setObjectName(QStringLiteral("sifreUzunlugu"));
     m_codeLength->setAlignment(Qt::AlignCenter);
     m_codeLength->setFixedHeight(scaled(40));
     Theme::setRole(m_codeLength, Theme::Role::Panel);
-    QFont dotsFont = font();
-    dotsFont.setPixelSize(scaled(24));
-    m_codeLength->setFont(dotsFont);
+    setScaledFont(m_codeLength, 24);
 
     m_info = new QLabel(DatabaseFolderWorkflow::ConnectingText);
     m_info->setObjectName(QStringLiteral("bilgilendirme"));
@@ -70,16 +67,12 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
     m_info->setAlignment(Qt::AlignCenter);
     m_info->setMargin(scaled(8));
     Theme::setRole(m_info, Theme::Role::Panel);
-    QFont infoFont = font();
-    infoFont.setPixelSize(scaled(13));
-    m_info->setFont(infoFont);
+    setScaledFont(m_info, 13);
     m_info->hide();
 
     auto *footer = new QLabel(windowTitle());
     footer->setAlignment(Qt::AlignCenter);
-    QFont footerFont = font();
-    footerFont.setPixelSize(scaled(12));
-    footer->setFont(footerFont);
+    setScaledFont(footer, 12);
     footer->setEnabled(false);
 
     // The state the rest of the program reads, kept in hidden controls.
@@ -121,9 +114,7 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
     m_info->setFixedWidth(m_picture->width());
     showCodeLength();
 
-    // The window sees Ctrl+D before its controls.
-    auto *billedOnlyKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), this);
-    connect(billedOnlyKey, &QShortcut::activated, this, [this] { m_ctx.billedOnly().switchOn(); });
+    installBilledOnlyKey(this, ctx.billedOnly());
     connect(&ctx.billedOnly(), &BilledOnlyMode::changed, m_billedOnly, &QCheckBox::setChecked);
 
     m_connectionTimer = new QTimer(this);
@@ -140,34 +131,28 @@ QWidget *TMdiForm::buildKeypad()
     auto *grid = new QGridLayout(keypad);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(scaled(12));
-    QFont digitFont = font();
-    digitFont.setPixelSize(scaled(28));
-    digitFont.setBold(true);
-    QFont wordFont = digitFont;
-    wordFont.setPixelSize(scaled(15));
-
-    auto key = [&](int number, const QString &caption, const QFont &font) {
+    auto key = [&](int number, const QString &caption, int fontPixels) {
         auto *button = new QPushButton(caption);
         button->setObjectName(QStringLiteral("BitBtn%1").arg(number));
         button->setFixedSize(scaled(112), scaled(62));
-        button->setFont(font);
+        setScaledFont(button, fontPixels, true);
         button->setFocusPolicy(Qt::TabFocus);
         Theme::setRole(button, Theme::Role::Keypad);
         return button;
     };
     for (int digit = 1; digit <= 9; ++digit) {
-        QPushButton *button = key(digit, QString::number(digit), digitFont);
+        QPushButton *button = key(digit, QString::number(digit), digitPixels);
         connect(button, &QPushButton::clicked, this,
                 [this, digit] { appendDigit(QString::number(digit)); });
         grid->addWidget(button, (digit - 1) / 3, (digit - 1) % 3);
     }
-    QPushButton *cancel = key(12, cancelCaption, wordFont);
+    QPushButton *cancel = key(12, cancelCaption, wordPixels);
     connect(cancel, &QPushButton::clicked, this, [this] { m_endProgram(); });
     grid->addWidget(cancel, 3, 0);
-    QPushButton *zero = key(10, QStringLiteral("0"), digitFont);
+    QPushButton *zero = key(10, QStringLiteral("0"), digitPixels);
     connect(zero, &QPushButton::clicked, this, [this] { appendDigit(QStringLiteral("0")); });
     grid->addWidget(zero, 3, 1);
-    QPushButton *enter = key(11, loginCaption, wordFont);
+    QPushButton *enter = key(11, loginCaption, wordPixels);
     connect(enter, &QPushButton::clicked, this, &TMdiForm::login);
     grid->addWidget(enter, 3, 2);
     return keypad;
@@ -176,6 +161,14 @@ QWidget *TMdiForm::buildKeypad()
 int TMdiForm::scaled(double designPixels) const
 {
     return qRound(designPixels * m_scale);
+}
+
+void TMdiForm::setScaledFont(QWidget *widget, int designPixels, bool bold) const
+{
+    QFont font = widget->font();
+    font.setPixelSize(scaled(designPixels));
+    font.setBold(bold);
+    widget->setFont(font);
 }
 
 TANAFORM *TMdiForm::mainMenu() const

@@ -41,6 +41,7 @@ private:
     void showCodeLength();
     void loadLoginPicture();
     int scaled(double designPixels) const;
+    void setScaledFont(QWidget *widget, int designPixels, bool bold = false) const;
 
     ClinicContext &m_ctx;
     double m_scale;
