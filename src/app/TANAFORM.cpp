@@ -53,15 +53,14 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
     m_logo->setObjectName(QStringLiteral("anasayfaLogo"));
     m_logo->setAlignment(Qt::AlignCenter);
 
-    addTile("sPanel0", QStringLiteral("HASTA KABUL"), Kind::PatientAdmission);
-    addTile("sPanel2", QStringLiteral("POLIKLINIK"), Kind::Polyclinic);
-    addTile("sPanel11", QStringLiteral("RANDEVU TAKİP"), Kind::Appointments);
-    addTile("sPanel1", QStringLiteral("İNSAN KAYNAKLARI"), Kind::HumanResources);
-    addTile("sPanel5", QStringLiteral("MASRAF && GİDER"), Kind::Expenses);
-    addTile("sPanel7", QStringLiteral("AYARLAR"), Kind::Settings);
+    m_tiles = {{addTile("sPanel0", QStringLiteral("HASTA KABUL")), Kind::PatientAdmission},
+               {addTile("sPanel2", QStringLiteral("POLIKLINIK")), Kind::Polyclinic},
+               {addTile("sPanel11", QStringLiteral("RANDEVU TAKİP")), Kind::Appointments},
+               {addTile("sPanel1", QStringLiteral("İNSAN KAYNAKLARI")), Kind::HumanResources},
+               {addTile("sPanel5", QStringLiteral("MASRAF && GİDER")), Kind::Expenses},
+               {addTile("sPanel7", QStringLiteral("AYARLAR")), Kind::Settings}};
     // The patient ledger's button is kept but not shown.
-    addTile("sPanel10", QStringLiteral("HASTA ÇİZELGE"), Kind::Ledger)->hide();
-    m_tiles.removeLast();
+    addTile("sPanel10", QStringLiteral("HASTA ÇİZELGE"))->hide();
 
     m_topBar = buildTopBar();
 
@@ -86,7 +85,7 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
 
 TANAFORM::~TANAFORM() = default;
 
-QToolButton *TANAFORM::addTile(const char *name, const QString &caption, Kind icon)
+QToolButton *TANAFORM::addTile(const char *name, const QString &caption)
 {
     auto *tile = new QToolButton(this);
     tile->setObjectName(QLatin1String(name));
@@ -95,7 +94,6 @@ QToolButton *TANAFORM::addTile(const char *name, const QString &caption, Kind ic
     tile->setFocusPolicy(Qt::TabFocus);
     Theme::setRole(tile, Theme::Role::Tile);
     connect(tile, &QToolButton::clicked, this, [this, tile] { openScreen(tile->objectName()); });
-    m_tiles.append({tile, icon});
     return tile;
 }
 

@@ -47,7 +47,7 @@ private:
         ShellIcons::Kind icon;
     };
 
-    QToolButton *addTile(const char *name, const QString &caption, ShellIcons::Kind icon);
+    QToolButton *addTile(const char *name, const QString &caption);
     QWidget *buildTopBar();
     void layoutTiles();
     void loadLogo();
