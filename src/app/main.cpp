@@ -1,15 +1,24 @@
+#include "app/SingleInstance.h"
+#include "app/TMdiForm.h"
 #include "core/ClinicPaths.h"
+#include "core/Clock.h"
+#include "core/UserSettings.h"
+#include "db/ClinicContext.h"
 #include "db/Database.h"
+#include "ui/DesktopShell.h"
+#include "ui/MessageBoxPrompter.h"
+#include "ui/QtFileDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMessageBox>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
+
+const QString programTitle = QStringLiteral("KORVELA ZIZOZU");
 
 // korvelaklinik --init-database FOLDER: prepares a new clinic folder and leaves.
 int initDatabase(const QString &folder)
@@ -25,12 +34,21 @@ int initDatabase(const QString &folder)
     return 0;
 }
 
+// Qt's own texts (dialog buttons, file dialogs) in Turkish.
+void installTurkishTexts(QApplication &app)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_tr"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KORVELA ZIZOZU"));
+    QApplication::setApplicationName(programTitle);
 
     QCommandLineParser parser;
     parser.addHelpOption();
@@ -43,19 +61,31 @@ int main(int argc, char *argv[])
     if (parser.isSet(initOption))
         return initDatabase(parser.value(initOption));
 
-    Database database;
-    try {
-        database.open(ClinicPaths::clinicFolder());
-    } catch (const DatabaseError &error) {
-        QMessageBox::critical(nullptr, QStringLiteral("KORVELA ZIZOZU"),
-                              QStringLiteral("Program başlatılamadı.\n%1").arg(error.message()));
+    installTurkishTexts(app);
+    MessageBoxPrompter prompter;
+
+    SingleInstance instance;
+    if (!instance.acquire()) {
+        prompter.warn(QStringLiteral("HATA ! Program kullanımda... "), programTitle);
         return 1;
     }
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("KORVELA ZIZOZU"));
-    window.setCentralWidget(new QLabel(database.filePath()));
-    window.resize(800, 600);
-    window.show();
+    // A new installation gets an empty clinic database in the clinic folder.
+    auto database = std::make_unique<Database>();
+    try {
+        database->open(ClinicPaths::clinicFolder());
+    } catch (const DatabaseError &error) {
+        prompter.warn(QStringLiteral("Program başlatılamadı.\n%1").arg(error.message()),
+                      programTitle);
+        return 1;
+    }
+
+    QtFileDialogs fileDialogs;
+    DesktopShell shell;
+    SystemClock clock;
+    ClinicContext ctx(std::move(database), std::make_unique<UserSettings>(),
+                      ClinicContext::Desktop{prompter, fileDialogs, shell, clock});
+    TMdiForm loginWindow(ctx);
+    loginWindow.show();
     return app.exec();
 }

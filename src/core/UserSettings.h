@@ -29,6 +29,8 @@ inline constexpr SettingKey DoktorSifresi{SettingKey::Store::Zizozu, "DoktorSifr
 inline constexpr SettingKey CHATBENIMID{SettingKey::Store::Zizozu, "CHATBENIMID"};
 inline constexpr SettingKey CHATDIGERID{SettingKey::Store::Zizozu, "CHATDIGERID"};
 inline constexpr SettingKey TarayiciUrl{SettingKey::Store::Zizozu, "TarayiciUrl"};
+// Password of the clinic database for the server mode; absent means the long-standing default.
+inline constexpr SettingKey VeritabaniSifresi{SettingKey::Store::Zizozu, "VeritabaniSifresi"};
 inline constexpr SettingKey PROTOKOL_NO{SettingKey::Store::Korvela, "PROTOKOL_NO"};
 inline constexpr SettingKey YkullaniciAdi{SettingKey::Store::Korvela, "YkullaniciAdi"};
 inline constexpr SettingKey YAktif{SettingKey::Store::Korvela, "YAktif"};

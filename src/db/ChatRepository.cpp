@@ -5,7 +5,7 @@
 int ChatRepository::unreadCount(const QString &recipientId) const
 {
     return m_db
-        .scalar(QStringLiteral("SELECT count(*) FROM CHAT WHERE ALICI_ID = ? AND Okundu = 0"),
+        .scalar(QStringLiteral("SELECT COUNT(*) FROM CHAT WHERE ALICI_ID = ? AND Okundu = 0"),
                 {recipientId})
         .toInt();
 }

@@ -4,16 +4,15 @@
 
 class Database;
 
-// Messages between the clinic's two chat workstations (CHAT).
+// The clinic chat's messages (table CHAT).
 class ChatRepository
 {
 public:
     explicit ChatRepository(Database &db)
         : m_db(db)
-    {
-    }
+    {}
 
-    // Messages sent to that workstation that it has not read yet.
+    // How many messages to this workstation are still unread. Throws DatabaseError.
     int unreadCount(const QString &recipientId) const;
 
 private:

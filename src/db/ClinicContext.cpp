@@ -1,6 +1,7 @@
 #include "ClinicContext.h"
 
 #include "core/UserSettings.h"
+#include "db/ConnectionGuard.h"
 
 #include <QSysInfo>
 
@@ -20,6 +21,7 @@ ClinicContext::ClinicContext(std::unique_ptr<Database> database,
     , m_settings(std::move(settings))
     , m_desktop(desktop)
     , m_billedOnly(std::make_unique<BilledOnlyMode>(*m_settings))
+    , m_connection(std::make_unique<ConnectionGuard>(*m_database, m_desktop.prompter))
 {
     workstationId = thisWorkstation();
 }

@@ -6,15 +6,17 @@
 #include <memory>
 
 class Clock;
+class ConnectionGuard;
 class FileDialogs;
 class Prompter;
 class Shell;
 class UserSettings;
 
 // What every screen works with, for as long as the program runs: the database connection,
-// the per-user settings, the billed-only mode, this workstation's chat ids, and the seams
-// to the desktop (message boxes, file dialogs, the shell, the clock). Screens make the
-// repositories they need on db(); they are light objects over the one connection.
+// the per-user settings, the billed-only mode, the connection watchdog, this workstation's
+// chat ids, and the seams to the desktop (message boxes, file dialogs, the shell, the clock).
+// Screens make the repositories they need on db(); they are light objects over the one
+// connection.
 class ClinicContext
 {
 public:
@@ -36,6 +38,7 @@ public:
     Database &db() { return *m_database; }
     UserSettings &settings() { return *m_settings; }
     BilledOnlyMode &billedOnly() { return *m_billedOnly; }
+    ConnectionGuard &connection() { return *m_connection; }
     Prompter &prompter() { return m_desktop.prompter; }
     FileDialogs &fileDialogs() { return m_desktop.fileDialogs; }
     Shell &shell() { return m_desktop.shell; }
@@ -53,4 +56,5 @@ private:
     std::unique_ptr<UserSettings> m_settings;
     Desktop m_desktop;
     std::unique_ptr<BilledOnlyMode> m_billedOnly;
+    std::unique_ptr<ConnectionGuard> m_connection;
 };

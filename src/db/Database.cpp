@@ -324,6 +324,11 @@ int Database::update(const QString &table, const Fields &fields, const QString &
 
 void Database::backupTo(const QString &targetFile) const
 {
+    // Replacing the file in use would cut every workstation off its data.
+    const QFileInfo target(targetFile);
+    if (target.exists() && target.canonicalFilePath() == QFileInfo(filePath()).canonicalFilePath())
+        throw DatabaseError(QStringLiteral("Yedek, kullanılan veritabanının üzerine yazılamaz: %1")
+                                .arg(nativePath(targetFile)));
     // VACUUM INTO reads one consistent snapshot and writes a compact, complete copy.
     const QString temp = targetFile + QStringLiteral(".yeni");
     QFile::remove(temp);

@@ -1,6 +1,7 @@
 #include "QtFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 
 namespace {
@@ -18,5 +19,8 @@ QString QtFileDialogs::openFile(const QString &title, const QString &filter)
 QString QtFileDialogs::saveFile(const QString &title, const QString &proposedName,
                                 const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parentFor(m_parent), title, proposedName, filter);
+    // A bare proposed name starts in the user's home folder, not wherever the program started.
+    const QString start =
+        QDir::isRelativePath(proposedName) ? QDir::home().filePath(proposedName) : proposedName;
+    return QFileDialog::getSaveFileName(parentFor(m_parent), title, start, filter);
 }

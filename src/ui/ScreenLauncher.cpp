@@ -12,6 +12,9 @@ void open(QWidget *screen, QWidget *opener, Show show)
 {
     Q_ASSERT(screen->isWindow() && !screen->parentWidget());
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    // Over an always-on-top opener (the main menu) the screen must stay on top as well.
+    if (opener && opener->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        screen->setWindowFlag(Qt::WindowStaysOnTopHint);
     if (opener) {
         opener->setEnabled(false);
         QObject::connect(screen, &QObject::destroyed, opener, [guard = QPointer<QWidget>(opener)] {

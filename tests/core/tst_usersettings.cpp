@@ -1,3 +1,4 @@
+#include "core/DatabasePassword.h"
 #include "core/UserSettings.h"
 
 #include <QSettings>
@@ -43,6 +44,18 @@ private slots:
         UserSettings again(dir.path());
         QCOMPARE(again.text(SettingKeys::VeritabaniYOLU), QStringLiteral("\\\\SUNUCU\\klinik, A"));
         QCOMPARE(again.text(SettingKeys::userNameKey(5)), QString());
+    }
+
+    void databasePasswordDefaultsUntilConfigured()
+    {
+        QTemporaryDir dir;
+        UserSettings settings(dir.path());
+        const QString standard = DatabasePassword::current(settings);
+        QVERIFY(!standard.isEmpty());
+        settings.setValue(SettingKeys::VeritabaniSifresi, QString());
+        QCOMPARE(DatabasePassword::current(settings), standard);
+        settings.setValue(SettingKeys::VeritabaniSifresi, QStringLiteral("sunucu-sifresi"));
+        QCOMPARE(DatabasePassword::current(settings), QStringLiteral("sunucu-sifresi"));
     }
 };
 

@@ -226,6 +226,16 @@ private slots:
         QCOMPARE(count(restored, QStringLiteral("MUAYENE_ISLEM_TANIMLARI")), 2);
     }
 
+    void backupNeverReplacesTheDatabaseInUse()
+    {
+        ClinicFixture clinic;
+        clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
+        const QString sameFile = clinic.folder() + QStringLiteral("/./veritabani.db");
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, clinic.db().backupTo(sameFile));
+        QVERIFY(clinic.db().probe());
+        QCOMPARE(count(clinic.db(), QStringLiteral("Hastalar")), 1);
+    }
+
     void probeNoticesAVanishedFolderAndReopenRecovers()
     {
         ClinicFixture clinic;

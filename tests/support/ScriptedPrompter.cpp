@@ -2,22 +2,29 @@
 
 void ScriptedPrompter::inform(const QString &text, const QString &title)
 {
-    m_messages.append({Kind::Inform, title, text});
+    record({Kind::Inform, title, text});
 }
 
 void ScriptedPrompter::warn(const QString &text, const QString &title)
 {
-    m_messages.append({Kind::Warn, title, text});
+    record({Kind::Warn, title, text});
 }
 
 bool ScriptedPrompter::ask(const QString &text, const QString &title)
 {
-    m_messages.append({Kind::Ask, title, text});
+    record({Kind::Ask, title, text});
     if (m_answers.isEmpty()) {
         ++m_unanswered;
         return false;
     }
     return m_answers.takeFirst();
+}
+
+void ScriptedPrompter::record(const Message &message)
+{
+    m_messages.append(message);
+    if (onMessage)
+        onMessage(message);
 }
 
 QStringList ScriptedPrompter::texts() const

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records every message a workflow shows and answers its questions from a queue.
 // A question with no answer queued is answered No and counted as unexpected.
 class ScriptedPrompter final : public Prompter
@@ -37,7 +39,13 @@ public:
     int pendingAnswers() const { return int(m_answers.size()); }
     void clear();
 
+    // Called after each message is recorded (before a question is answered), so a test can
+    // act while the box would be open.
+    std::function<void(const Message &)> onMessage;
+
 private:
+    void record(const Message &message);
+
     QList<Message> m_messages;
     QList<bool> m_answers;
     int m_unanswered = 0;

@@ -1,0 +1,41 @@
+#include "DatabaseFolderWorkflow.h"
+
+#include "core/ClinicPaths.h"
+#include "core/UserSettings.h"
+#include "db/ClinicContext.h"
+#include "db/ConnectionGuard.h"
+
+#include <QFileInfo>
+
+DatabaseFolderWorkflow::Choice DatabaseFolderWorkflow::choose(const QString &localFolder) const
+{
+    const QString configured = m_ctx.settings().text(SettingKeys::VeritabaniYOLU);
+    Choice choice;
+    choice.folder = localFolder;
+    if (configured.isEmpty())
+        return choice;
+    choice.infoVisible = true;
+    if (QFileInfo::exists(ClinicPaths::databaseFile(configured))) {
+        choice.infoText = ConnectingText;
+        choice.folder = configured;
+        choice.connectRemote = true;
+    } else {
+        choice.infoText = FallbackText;
+    }
+    return choice;
+}
+
+QString DatabaseFolderWorkflow::connectRemote(const QString &folder)
+{
+    ConnectionGuard &guard = m_ctx.connection();
+    // The program closes the connection itself here: no disconnect warning.
+    if (m_ctx.db().isOpen())
+        guard.setWarningArmed(false);
+    try {
+        m_ctx.db().open(folder, false);
+    } catch (const DatabaseError &error) {
+        return QStringLiteral("Uzak Bağlantı sırasında hata: ") + error.message();
+    }
+    guard.setWarningArmed(true);
+    return QStringLiteral("Uzak Bağlantı başarıyla sağlandı.");
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui/ShellIcons.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class BadgeButton;
+class ClinicContext;
+class QLabel;
+class QSystemTrayIcon;
+class QTimer;
+class QToolButton;
+class UnreadChatPoll;
+
+// The main menu: six large buttons that open the working screens, a top bar with the chat
+// button, "MASA ÜSTÜ" and "ÇIKIŞ", and the clinic's logo. It fills the screen and stays on top.
+class TANAFORM : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static inline const QString NotReadyText =
+        QStringLiteral("Bu bölüm henüz hazırlanıyor. Programın bir sonraki sürümünde "
+                       "kullanımınıza sunulacaktır.");
+
+    TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget *loginWindow);
+    ~TANAFORM() override;
+
+    // Shows the menu over the whole screen.
+    void showOnScreen();
+    // Opens the screen of a main-menu button (by objectName); false when it has none yet.
+    bool openScreen(const QString &button);
+    // One poll of the unread chat messages (Timer1).
+    void pollUnread();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Tile
+    {
+        QToolButton *button;
+        ShellIcons::Kind icon;
+    };
+
+    QToolButton *addTile(const char *name, const QString &caption);
+    QWidget *buildTopBar();
+    void layoutTiles();
+    void loadLogo();
+    void openChat();
+    void exitProgram();
+    void toDesktop();
+    void setStayOnTop(bool onTop);
+
+    ClinicContext &m_ctx;
+    std::function<void()> m_endProgram;
+    std::unique_ptr<UnreadChatPoll> m_poll;
+    QList<Tile> m_tiles; // in reading order: two rows of three
+    QWidget *m_topBar;
+    QLabel *m_logo;
+    BadgeButton *m_chatButton;
+    QTimer *m_pollTimer;
+    QSystemTrayIcon *m_tray = nullptr;
+};

@@ -1,0 +1,163 @@
+#include "ClinicFixture.h"
+#include "app/MainMenuWorkflow.h"
+#include "app/UnreadChatPoll.h"
+#include "core/DateText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+const QString sureToExit = QStringLiteral("Programı Kapatmak İstediğinizden Emin misiniz ?");
+const QString backedUp = QStringLiteral("VeriTabanı Başarıyla yedeklendi.");
+const QString backupFailed =
+    QStringLiteral("HATA! Yedekleme yapılırken sorun oluştu. İşlem Başarısız.");
+
+void addChat(Database &db, const QString &to, int read)
+{
+    db.insert(QStringLiteral("CHAT"),
+              {{QStringLiteral("GONDEREN_ID"), QStringLiteral("2")},
+               {QStringLiteral("ALICI_ID"), to},
+               {QStringLiteral("TARIH"), DateText::toSqlStamp(QDateTime::currentDateTime())},
+               {QStringLiteral("Okundu"), read},
+               {QStringLiteral("MESAJ"), QStringLiteral("Hasta geldi")}});
+}
+} // namespace
+
+class TestMainMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chatIds_data()
+    {
+        QTest::addColumn<QVariant>("own"); // invalid: absent
+        QTest::addColumn<QVariant>("other");
+        QTest::addColumn<QString>("ownId");
+        QTest::addColumn<QString>("otherId");
+        const QVariant absent;
+        QTest::newRow("first start") << absent << absent << "1"
+                                     << "2";
+        QTest::newRow("other empty") << QVariant("7") << QVariant("") << "1"
+                                     << "2";
+        QTest::newRow("second workstation") << QVariant("2") << QVariant("1") << "2"
+                                            << "1";
+        QTest::newRow("own id empty kept") << absent << QVariant("2") << ""
+                                           << "2";
+    }
+    void chatIds()
+    {
+        QFETCH(QVariant, own);
+        QFETCH(QVariant, other);
+        QFETCH(QString, ownId);
+        QFETCH(QString, otherId);
+        ClinicFixture clinic;
+        if (own.isValid())
+            clinic.settings().setValue(SettingKeys::CHATBENIMID, own.toString());
+        if (other.isValid())
+            clinic.settings().setValue(SettingKeys::CHATDIGERID, other.toString());
+        MainMenuWorkflow(clinic.context()).establishChatIds();
+        QCOMPARE(clinic.context().chatOwnId, ownId);
+        QCOMPARE(clinic.context().chatOtherId, otherId);
+        const bool firstStart = other.toString().isEmpty();
+        QCOMPARE(clinic.settings().value(SettingKeys::CHATBENIMID),
+                 firstStart      ? std::optional(QStringLiteral("1"))
+                 : own.isValid() ? std::optional(own.toString())
+                                 : std::nullopt);
+        QCOMPARE(clinic.settings().text(SettingKeys::CHATDIGERID), otherId);
+    }
+
+    void backupCopyIsTheDatabaseInUse()
+    {
+        ClinicFixture clinic;
+        clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
+        clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "FATMA"}});
+        QTemporaryDir target;
+        const QString chosen = target.filePath(QStringLiteral("yedek.db"));
+        clinic.prompter.answer({true});
+        clinic.fileDialogs.answers << chosen;
+
+        QVERIFY(MainMenuWorkflow(clinic.context()).exitWithBackup());
+        QCOMPARE(clinic.prompter.texts(), QStringList({sureToExit, backedUp}));
+        QCOMPARE(clinic.fileDialogs.asked,
+                 QStringList(QStringLiteral("KORVELA ZIZOZU VERITABANI YEDEKLEME|"
+                                            "veritabani(YEDEK)|")));
+        // ".db" goes onto whatever name was typed.
+        QVERIFY(!QFileInfo::exists(chosen));
+        const QString copy = chosen + QStringLiteral(".db");
+        QVERIFY(QFileInfo::exists(copy));
+
+        QVERIFY(QDir().rename(copy, target.filePath(QStringLiteral("veritabani.db"))));
+        Database restored;
+        restored.open(target.path(), false);
+        QCOMPARE(restored
+                     .scalar(QStringLiteral("SELECT group_concat(Adi, ',') FROM "
+                                            "(SELECT Adi FROM Hastalar ORDER BY Adi)"))
+                     .toString(),
+                 QStringLiteral("AYŞE,FATMA"));
+    }
+
+    void exitWithoutBackup_data()
+    {
+        QTest::addColumn<bool>("sure");
+        QTest::addColumn<QString>("chosen"); // "!": a folder that cannot be written
+        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("not sure") << false << QString() << false << QStringList(sureToExit);
+        QTest::newRow("dialog cancelled") << true << QString() << true << QStringList(sureToExit);
+        QTest::newRow("unwritable target")
+            << true << "!" << true << QStringList({sureToExit, backupFailed});
+    }
+    void exitWithoutBackup()
+    {
+        QFETCH(bool, sure);
+        QFETCH(QString, chosen);
+        QFETCH(bool, ends);
+        QFETCH(QStringList, messages);
+        ClinicFixture clinic;
+        clinic.prompter.answer({sure});
+        clinic.fileDialogs.answers
+            << (chosen == QLatin1String("!")
+                    ? clinic.folder() + QStringLiteral("/yok/olmayan/klasor/yedek")
+                    : chosen);
+        QCOMPARE(MainMenuWorkflow(clinic.context()).exitWithBackup(), ends);
+        QCOMPARE(clinic.prompter.texts(), messages);
+        QCOMPARE(clinic.fileDialogs.asked.size(), sure ? 1 : 0);
+    }
+
+    void unreadPoll()
+    {
+        ClinicFixture clinic;
+        clinic.context().chatOwnId = QStringLiteral("1");
+        UnreadChatPoll poll(clinic.context());
+        auto expect = [&](int unread, bool announce) {
+            const std::optional<UnreadChatPoll::Result> result = poll.poll();
+            QVERIFY(result);
+            QCOMPARE(result->unread, unread);
+            QCOMPARE(result->newMessage, announce);
+        };
+        expect(0, false);
+        addChat(clinic.db(), QStringLiteral("1"), 0);
+        addChat(clinic.db(), QStringLiteral("1"), 0);
+        addChat(clinic.db(), QStringLiteral("1"), 1); // already read
+        addChat(clinic.db(), QStringLiteral("2"), 0); // to the other workstation
+        expect(2, true);
+        expect(2, false);
+        addChat(clinic.db(), QStringLiteral("1"), 0);
+        expect(3, true);
+        clinic.db().exec(QStringLiteral("UPDATE CHAT SET Okundu = 1"));
+        expect(0, false);
+        addChat(clinic.db(), QStringLiteral("1"), 0);
+        expect(1, true);
+        QVERIFY(clinic.prompter.messages().isEmpty());
+
+        clinic.db().close();
+        QVERIFY(!poll.poll());
+        QCOMPARE(clinic.prompter.texts(),
+                 QStringList(QStringLiteral(
+                     "Veritabanı bağlantısı kesildi. Lütfen bağlantınızı kontrol edin.")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"
