@@ -29,7 +29,8 @@ public:
 
     explicit DatabaseFolderWorkflow(ClinicContext &ctx)
         : m_ctx(ctx)
-    {}
+    {
+    }
 
     // The choice for the configured folder, with localFolder as the fallback.
     Choice choose(const QString &localFolder) const;

@@ -24,7 +24,8 @@ public:
     LoginWorkflow(UserSettings &settings, Prompter &prompter)
         : m_settings(settings)
         , m_prompter(prompter)
-    {}
+    {
+    }
 
     Result login(const QString &typed);
 

@@ -9,7 +9,8 @@ class MainMenuWorkflow
 public:
     explicit MainMenuWorkflow(ClinicContext &ctx)
         : m_ctx(ctx)
-    {}
+    {
+    }
 
     // Puts the chat ids into the context. On a workstation's first start (no CHATDIGERID) it
     // writes "1" for this one and "2" for the other; otherwise it keeps both as found.

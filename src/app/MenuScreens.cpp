@@ -1,13 +1,18 @@
 #include "MenuScreens.h"
 
+#include "screens/patients/TFormHASTAKAYIT.h"
+#include "screens/polyclinic/TFormPOLIKLINIK.h"
+
 namespace MenuScreens {
 
 namespace {
 using Show = ScreenLauncher::Show;
 
 const MenuScreen screens[] = {
-    {"sPanel0", nullptr, Show::Maximized, false},      // TFormHASTAKAYIT
-    {"sPanel2", nullptr, Show::Maximized, true},       // TFormPOLIKLINIK
+    {"sPanel0", [](ClinicContext &ctx) -> QWidget * { return new TFormHASTAKAYIT(ctx); },
+     Show::Maximized, false},
+    {"sPanel2", [](ClinicContext &ctx) -> QWidget * { return new TFormPOLIKLINIK(ctx); },
+     Show::Maximized, true},
     {"sPanel11", nullptr, Show::Maximized, false},     // TFormRANDEVU
     {"sPanel1", nullptr, Show::Normal, false},         // TFormInsanKaynaklari
     {"sPanel5", nullptr, Show::Centered, false},       // TFormMasraflarGiderler

@@ -16,7 +16,8 @@ public:
 
     explicit UnreadChatPoll(ClinicContext &ctx)
         : m_ctx(ctx)
-    {}
+    {
+    }
 
     // Nothing when the count could not be read: a closed connection is reported, a failing
     // query is passed over silently.

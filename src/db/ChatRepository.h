@@ -10,7 +10,8 @@ class ChatRepository
 public:
     explicit ChatRepository(Database &db)
         : m_db(db)
-    {}
+    {
+    }
 
     // How many messages to this workstation are still unread. Throws DatabaseError.
     int unreadCount(const QString &recipientId) const;

@@ -16,7 +16,8 @@ public:
 
     explicit ClinicSettingsRepository(Database &db)
         : m_db(db)
-    {}
+    {
+    }
 
     // The stored path of a logo picture; empty when none is set. Throws DatabaseError.
     QString logoPath(Logo logo) const;

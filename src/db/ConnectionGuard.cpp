@@ -30,7 +30,8 @@ ConnectionGuard::ConnectionGuard(Database &db, Prompter &prompter, QObject *pare
     , m_db(db)
     , m_prompter(prompter)
     , m_endProgram([] { QCoreApplication::exit(0); })
-{}
+{
+}
 
 void ConnectionGuard::setEndProgram(std::function<void()> endProgram)
 {

@@ -4,7 +4,8 @@
 
 BadgeButton::BadgeButton(QWidget *parent)
     : QToolButton(parent)
-{}
+{
+}
 
 void BadgeButton::showBadge(const QString &text)
 {

@@ -13,7 +13,8 @@ QString shown(QString text)
 QMessageBox::StandardButton showBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                     const QString &text, QMessageBox::StandardButtons buttons)
 {
-    QMessageBox box(icon, title, shown(text), buttons, parent ? parent : QApplication::activeWindow());
+    QMessageBox box(icon, title, shown(text), buttons,
+                    parent ? parent : QApplication::activeWindow());
     // The main menu stays on top of everything; a box with no window to sit on must too.
     if (!box.parentWidget())
         box.setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -221,8 +221,10 @@ private slots:
                 continue;
             QVERIFY2(!menu->isEnabled(), name);
             for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (!before.contains(window))
+                if (!before.contains(window) && window->isVisible()) {
+                    shell.clinic.prompter.answer({true}); // "close this screen?"
                     window->close();
+                }
             }
             QTRY_VERIFY(menu->isEnabled());
         }

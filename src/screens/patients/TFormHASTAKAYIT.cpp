@@ -5,9 +5,11 @@
 #include "core/BilledOnlyMode.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "db/ChatRepository.h"
 #include "db/ClinicContext.h"
 #include "screens/patients/PatientListModel.h"
 #include "screens/patients/TFormHASTAKABUL.h"
+#include "ui/BilledOnlyKey.h"
 #include "ui/ClinicGrid.h"
 #include "ui/ComboValue.h"
 #include "ui/EnterNavigator.h"
@@ -18,7 +20,7 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMenu>
-#include <QShortcut>
+#include <QTimer>
 
 namespace {
 
@@ -82,8 +84,13 @@ TFormHASTAKAYIT::TFormHASTAKAYIT(ClinicContext &context, QWidget *parent)
         connect(later, &QPushButton::clicked, this, &TFormHASTAKAYIT::showNotYetAvailable);
     connect(m_ui->chatButton, &QToolButton::clicked, this, &TFormHASTAKAYIT::showNotYetAvailable);
 
-    auto *billedOnly = new QShortcut(QKeySequence(QStringLiteral("Ctrl+D")), this);
-    connect(billedOnly, &QShortcut::activated, this, [this] { m_context.billedOnly().switchOn(); });
+    installBilledOnlyKey(this, m_context.billedOnly());
+
+    auto *chatPoll = new QTimer(this);
+    chatPoll->setInterval(5000);
+    connect(chatPoll, &QTimer::timeout, this, &TFormHASTAKAYIT::pollUnreadChat);
+    chatPoll->start();
+    pollUnreadChat();
 }
 
 TFormHASTAKAYIT::~TFormHASTAKAYIT() = default;
@@ -356,6 +363,20 @@ void TFormHASTAKAYIT::showListMenu(const QPoint &position)
     menu.addAction(QStringLiteral("HASTAYI SİL"), this, &TFormHASTAKAYIT::deleteFromList);
     menu.addAction(QStringLiteral("HASTAYI GÜNCELLE"), this, &TFormHASTAKAYIT::loadFromList);
     menu.exec(m_ui->DBGrid1->viewport()->mapToGlobal(position));
+}
+
+void TFormHASTAKAYIT::pollUnreadChat()
+{
+    int unread = 0;
+    try {
+        unread = ChatRepository(m_context.db()).unreadCount(m_context.chatOwnId);
+    } catch (const DatabaseError &) {
+        return; // the connection watchdog reports a lost connection
+    }
+    if (unread > 0)
+        m_ui->chatButton->showBadge(QString::number(unread));
+    else
+        m_ui->chatButton->hideBadge();
 }
 
 void TFormHASTAKAYIT::showNotYetAvailable()

@@ -43,6 +43,7 @@ private:
     void deleteFromList();
     void showListMenu(const QPoint &position);
     qint64 selectedListPatient() const;
+    void pollUnreadChat();
     void showNotYetAvailable();
 
     std::unique_ptr<Ui::TFormHASTAKAYIT> m_ui;

@@ -10,6 +10,7 @@
 #include "core/UserSettings.h"
 #include "db/ChatRepository.h"
 #include "db/ClinicContext.h"
+#include "db/ConnectionGuard.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/FormBinder.h"
@@ -101,11 +102,12 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             &TFormPOLIKLINIK::openAdmission);
     connect(worklist->ui().desktButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::minimiseAll);
     connect(worklist->ui().kapatButton, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *later :
-         {worklist->ui().sBitBtn5, worklist->ui().sBitBtn16, worklist->ui().chatButton,
-          worklist->ui().enabizButton, worklist->ui().enabizrecetem, m_ui->kaydetButton,
-          m_ui->solPanel->ui().ozetButton})
-        connect(later, &QPushButton::clicked, this, &TFormPOLIKLINIK::showNotYetAvailable);
+    const QList<QAbstractButton *> later{
+        worklist->ui().sBitBtn5,        worklist->ui().sBitBtn16,     worklist->ui().chatButton,
+        worklist->ui().enabizButton,    worklist->ui().enabizrecetem, m_ui->kaydetButton,
+        m_ui->solPanel->ui().ozetButton};
+    for (QAbstractButton *button : later)
+        connect(button, &QAbstractButton::clicked, this, &TFormPOLIKLINIK::showNotYetAvailable);
     connect(m_ui->temizleButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::clearExamination);
 
     connect(m_ui->FATURALI, &QCheckBox::toggled, this, [this](bool on) { m_state.FATURALI = on; });
@@ -114,6 +116,13 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     connect(m_ui->GecmisMuayene, &QCheckBox::toggled, this, [this](bool on) {
         m_state.GecmisMuayene = on;
         m_ui->DateTimePicker4->setVisible(on);
+    });
+
+    // After a lost connection comes back, every list is read again.
+    connect(&context.connection(), &ConnectionGuard::reconnected, this, [this] {
+        m_ui->sagPanel->refresh();
+        m_ui->solPanel->showPatient(m_state);
+        m_ui->solPanel->refreshAllExaminations();
     });
 
     m_timer->setInterval(1000);
@@ -360,24 +369,13 @@ void TFormPOLIKLINIK::minimiseAll()
 
 bool TFormPOLIKLINIK::connectionCheck()
 {
-    Database &db = m_context.db();
-    if (db.probe())
-        return true;
-    try {
-        db.reopen();
-        m_context.prompter().inform(QStringLiteral("Bağlantı başarıyla yeniden kuruldu."));
-        return true;
-    } catch (const DatabaseError &error) {
-        m_context.prompter().warn(
-            QStringLiteral("Veritabanı bağlantısı kurulurken bir hata oluştu: ") + error.message());
-        return false;
-    }
+    return m_context.connection().checkBeforeAction();
 }
 
 void TFormPOLIKLINIK::tick()
 {
     m_timer->stop();
-    if (m_context.db().probe()) {
+    if (m_context.connection().checkAndRetry()) {
         try {
             m_ui->sagPanel->setWaitingCount(
                 AdmissionRepository(m_context.db()).waitingCountOn(m_context.clock().today()));

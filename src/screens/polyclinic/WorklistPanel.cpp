@@ -7,7 +7,6 @@
 #include "db/ClinicContext.h"
 #include "screens/polyclinic/VisitListModel.h"
 #include "ui/ClinicGrid.h"
-#include "ui/CountBadge.h"
 
 #include <QHeaderView>
 
@@ -51,22 +50,19 @@ WorklistPanel::WorklistPanel(QWidget *parent)
                                   QStringLiteral("ADI SOYADI"), QStringLiteral("YAŞI"),
                                   QStringLiteral("T.C KİMLİK NO"), QStringLiteral("TARİH")},
                                  this))
-    , m_waitingBadge(new CountBadge(ui().bekleyenButton))
-    , m_unreadBadge(new CountBadge(ui().chatButton))
 {
-    m_waitingBadge->setObjectName(QStringLiteral("bekleyenRozet"));
-    m_unreadBadge->setObjectName(QStringLiteral("chatRozet"));
-    m_waitingBadge->setAccessibleName(QStringLiteral("Bekleyen hasta sayısı"));
     ui().DBGrid6->setModel(m_model);
     ClinicGrid::setUp(ui().DBGrid6);
 
     using View = WorklistFilter::View;
-    const std::pair<QPushButton *, View> views[] = {{ui().tumButton, View::All},
-                                                    {ui().bekleyenButton, View::Waiting},
-                                                    {ui().edilenButton, View::Examined},
-                                                    {ui().onGunButton, View::LastTenDays}};
+    for (BadgeButton *button : {ui().bekleyenButton, ui().chatButton})
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const std::pair<QAbstractButton *, View> views[] = {{ui().tumButton, View::All},
+                                                        {ui().bekleyenButton, View::Waiting},
+                                                        {ui().edilenButton, View::Examined},
+                                                        {ui().onGunButton, View::LastTenDays}};
     for (const auto &[button, view] : views)
-        connect(button, &QPushButton::clicked, this, [this, view = view] { showView(view); });
+        connect(button, &QAbstractButton::clicked, this, [this, view = view] { showView(view); });
     connect(ui().tarihSecici, &QDateEdit::userDateChanged, this, &WorklistPanel::showDay);
     connect(ui().adSoyadArama, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_filter.name = text;
@@ -148,22 +144,22 @@ int WorklistPanel::rowCount() const
     return m_model->rowCount();
 }
 
+namespace {
+void showCount(BadgeButton *button, int count)
+{
+    if (count > 0)
+        button->showBadge(QString::number(count));
+    else
+        button->hideBadge();
+}
+} // namespace
+
 void WorklistPanel::setWaitingCount(int count)
 {
-    m_waitingBadge->setCount(count);
+    showCount(ui().bekleyenButton, count);
 }
 
 void WorklistPanel::setUnreadCount(int count)
 {
-    m_unreadBadge->setCount(count);
-}
-
-int WorklistPanel::waitingCount() const
-{
-    return m_waitingBadge->count();
-}
-
-int WorklistPanel::unreadCount() const
-{
-    return m_unreadBadge->count();
+    showCount(ui().chatButton, count);
 }

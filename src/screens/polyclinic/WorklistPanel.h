@@ -7,7 +7,6 @@
 #include <functional>
 
 class ClinicContext;
-class CountBadge;
 class VisitListModel;
 
 // The right-hand area of the polyclinic screen: the top strip, the worklist of admissions
@@ -31,8 +30,6 @@ public:
 
     void setWaitingCount(int count);
     void setUnreadCount(int count);
-    int waitingCount() const;
-    int unreadCount() const;
 
 signals:
     // A double click on an admission.
@@ -47,6 +44,4 @@ private:
     std::function<bool()> m_connectionCheck;
     WorklistFilter m_filter;
     VisitListModel *m_model;
-    CountBadge *m_waitingBadge;
-    CountBadge *m_unreadBadge;
 };

@@ -2,6 +2,7 @@
 #include "ClinicRecords.h"
 #include "Screenshots.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "ui/BadgeButton.h"
 #include "ui/BlankableDateEdit.h"
 
 #include <QApplication>
@@ -73,11 +74,11 @@ private slots:
         QCOMPARE(worklist->model()->rowCount(), 1); // opens on the waiting patients
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("satirSayisi"))->text(),
                  QStringLiteral("1"));
-        QCOMPARE(child<QLabel>(&screen, QStringLiteral("bekleyenRozet"))->text(),
+        QCOMPARE(child<BadgeButton>(&screen, QStringLiteral("bekleyenButton"))->badgeText(),
                  QStringLiteral("1"));
         child<QPushButton>(&screen, QStringLiteral("tumButton"))->click();
         QCOMPARE(worklist->model()->rowCount(), 2);
-        child<QPushButton>(&screen, QStringLiteral("bekleyenButton"))->click();
+        child<QAbstractButton>(&screen, QStringLiteral("bekleyenButton"))->click();
 
         doubleClickRow(worklist, 0);
         QVERIFY(screen.state().HastaSecildi);
