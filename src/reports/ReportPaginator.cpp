@@ -271,6 +271,13 @@ void ReportPaginator::placeFlowing(const ReportBand &band)
             continue;
         }
         auto [first, rest] = split(piece, measured, std::max<qreal>(m_bottom - m_y, 0));
+        if (first.items.isEmpty()) {
+            // No room at all (headers taller than the page): print it here, over the edge,
+            // rather than move it from page to page for ever.
+            m_result.pages.last().bands << place(piece, measured, m_y, piece.kind);
+            m_y += measured.height;
+            return;
+        }
         const MeasuredBand firstMeasured = measure(first);
         m_result.pages.last().bands << place(first, firstMeasured, m_y, piece.kind);
         m_y += firstMeasured.height;

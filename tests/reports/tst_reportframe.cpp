@@ -66,6 +66,7 @@ private slots:
     void longListRunsOverPagesWithHeaderOnEach();
     void groupsKeepTheirFooterAndRepeatTheirHeader();
     void cellsGrowAndLongTextsSplitAcrossPages();
+    void headerTallerThanThePageStillEnds();
     void clinicHeaderFromSettings();
     void pdfForEachPageSize_data();
     void pdfForEachPageSize();
@@ -234,6 +235,21 @@ void TestReportFrame::cellsGrowAndLongTextsSplitAcrossPages()
     // The heading stays with the start of its text.
     const QList<PlacedBand> firstBody = bodyOf(paginated.pages[0]);
     QCOMPARE(firstBody.last().items.first().item.text.left(8), QStringLiteral("kelime1 "));
+}
+
+void TestReportFrame::headerTallerThanThePageStillEnds()
+{
+    ReportBuilder report = listReport(3);
+    ReportBand tall;
+    tall.minHeight = 400;
+    report.repeatHeaderOnEveryPage();
+    ReportDocument document = report.build();
+    document.pageHeader.prepend(tall);
+    const PaginatedReport paginated = ReportPaginator::paginate(document);
+    int rows = 0;
+    for (const ReportPage &page : paginated.pages)
+        rows += int(bandsOf(page, BandKind::Detail).size());
+    QCOMPARE(rows, 3);
 }
 
 void TestReportFrame::clinicHeaderFromSettings()
