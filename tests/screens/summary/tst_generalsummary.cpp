@@ -51,7 +51,7 @@ void addPrescription(Database &db, int offset)
 }
 
 // A small clinic: services 10 (1.000 TL) and 11 (500 TL); service 99 does not exist.
-void fillClinic(Database &db)
+void fillRows(Database &db)
 {
     for (const auto &[no, lira] : {std::pair{10, 1000}, std::pair{11, 500}})
         db.insert(QStringLiteral("MUAYENE_ISLEM_TANIMLARI"),
@@ -74,6 +74,11 @@ void fillClinic(Database &db)
         addAdmission(db, offset, kabul);
     for (int offset : {3, 0, 0, -1, -7, -8, -30, -31, -400})
         addPrescription(db, offset);
+}
+
+void fillClinic(Database &db)
+{
+    db.transaction([&] { fillRows(db); });
 }
 
 QStringList valuesOf(const GeneralSummaryWorkflow &workflow)
