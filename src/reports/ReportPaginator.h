@@ -4,11 +4,13 @@
 
 #include <QStack>
 
+#include <utility>
+
 // Lays the bands of a report out on its pages: the title on the first page, the page header
 // on every page, the rows in between, the page footer at the bottom with the page number and
-// the number of pages ("[Page#]" and "[TotalPages#]" in its texts). A text grows to hold its lines;
-// a band that does not fit moves to the next page, together with the bands it is kept with; a band
-// taller than a page is split between its lines. Needs a QGuiApplication for the fonts.
+// the number of pages ("[Page#]" and "[TotalPages#]" in its texts). A text grows to hold its
+// lines; a band that does not fit moves to the next page with the bands it is kept with; a
+// band taller than a page is split between its lines. Needs a QGuiApplication for the fonts.
 class ReportPaginator
 {
 public:
