@@ -543,6 +543,8 @@ CREATE INDEX "ix_ANA_Receteler_MusteriNo" ON "ANA_Receteler" ("MusteriNo")
 ;
 CREATE INDEX "ix_ANA_Receteler_ReceteKodu" ON "ANA_Receteler" ("ReceteKodu")
 ;
+CREATE INDEX "ix_ANA_Receteler_Tarih" ON "ANA_Receteler" ("Tarih")
+;
 CREATE INDEX "ix_Receteler_ReceteKodu" ON "Receteler" ("ReceteKodu")
 ;
 CREATE INDEX "ix_Receteler_PROTOKOL_NO" ON "Receteler" ("PROTOKOL_NO")

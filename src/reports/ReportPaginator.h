@@ -1,0 +1,62 @@
+#pragma once
+
+#include "reports/PaginatedReport.h"
+
+#include <QStack>
+
+#include <utility>
+
+// Lays the bands of a report out on its pages: the title on the first page, the page header
+// on every page, the rows in between, the page footer at the bottom with the page number and
+// the number of pages ("[Page#]" and "[TotalPages#]" in its texts). A text grows to hold its
+// lines; a band that does not fit moves to the next page with the bands it is kept with; a
+// band taller than a page is split between its lines. Needs a QGuiApplication for the fonts.
+class ReportPaginator
+{
+public:
+    static PaginatedReport paginate(const ReportDocument &document);
+
+private:
+    struct Line
+    {
+        QString text;
+        int start;   // offset in the item's text
+        qreal width; // mm
+    };
+    struct MeasuredItem
+    {
+        qreal top = 0;
+        qreal height = 0;
+        qreal lineHeight = 0;
+        qreal ascent = 0;
+        QList<Line> lines;
+    };
+    struct MeasuredBand
+    {
+        qreal height = 0;
+        QList<MeasuredItem> items;
+    };
+
+    explicit ReportPaginator(const ReportDocument &document);
+
+    static MeasuredBand measure(const ReportBand &band);
+    static MeasuredItem measureText(const ReportItem &item);
+    static std::pair<ReportBand, ReportBand> split(const ReportBand &band,
+                                                   const MeasuredBand &measured, qreal cut);
+
+    void run();
+    void startPage();
+    void placeFlowing(const ReportBand &band);
+    PlacedBand place(const ReportBand &band, const MeasuredBand &measured, qreal top,
+                     BandKind kind) const;
+    void placeFooters();
+    QList<ReportBand> footersOf(int pageNumber, int pageCount) const;
+
+    const ReportDocument &m_document;
+    PaginatedReport m_result;
+    qreal m_y = 0;
+    qreal m_bodyTop = 0;
+    qreal m_bottom = 0;
+    int m_rowNumber = 0;
+    QStack<const ReportBand *> m_openGroups;
+};
