@@ -12,7 +12,8 @@ class GeneralSummaryRepository
 public:
     explicit GeneralSummaryRepository(const Database &db)
         : m_db(db)
-    {}
+    {
+    }
 
     // Throws DatabaseError.
     GeneralSummaryFigures figures(const DatePeriod &period) const;

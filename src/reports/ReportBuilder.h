@@ -42,14 +42,17 @@ public:
     public:
         Value(const QString &text)
             : m_text(text)
-        {}
+        {
+        }
         Value(const char *text)
             : m_text(QString::fromUtf8(text))
-        {}
+        {
+        }
         Value(Money amount)
             : m_text(amount.toDisplay())
             , m_amount(amount)
-        {}
+        {
+        }
         const QString &text() const { return m_text; }
         const std::optional<Money> &amount() const { return m_amount; }
 

@@ -16,6 +16,7 @@
 #include "screens/polyclinic/FormBinder.h"
 #include "screens/polyclinic/SatDating.h"
 #include "screens/polyclinic/SharedExamFields.h"
+#include "screens/summary/TFormGENELOZETI.h"
 #include "ui/BlankableDateEdit.h"
 #include "ui/ScreenLauncher.h"
 
@@ -102,12 +103,18 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             &TFormPOLIKLINIK::openAdmission);
     connect(worklist->ui().desktButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::minimiseAll);
     connect(worklist->ui().kapatButton, &QPushButton::clicked, this, &QWidget::close);
-    const QList<QAbstractButton *> later{
-        worklist->ui().sBitBtn5,        worklist->ui().sBitBtn16,     worklist->ui().chatButton,
-        worklist->ui().enabizButton,    worklist->ui().enabizrecetem, m_ui->kaydetButton,
-        m_ui->solPanel->ui().ozetButton};
+    const QList<QAbstractButton *> later{worklist->ui().sBitBtn5,      worklist->ui().sBitBtn16,
+                                         worklist->ui().chatButton,    worklist->ui().enabizButton,
+                                         worklist->ui().enabizrecetem, m_ui->kaydetButton};
     for (QAbstractButton *button : later)
         connect(button, &QAbstractButton::clicked, this, &TFormPOLIKLINIK::showNotYetAvailable);
+    connect(m_ui->solPanel->ui().ozetButton, &QPushButton::clicked, this, [this] {
+        try {
+            TFormGENELOZETI::open(m_context, this);
+        } catch (const DatabaseError &error) {
+            m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0066"), error.message()));
+        }
+    });
     connect(m_ui->temizleButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::clearExamination);
 
     connect(m_ui->FATURALI, &QCheckBox::toggled, this, [this](bool on) { m_state.FATURALI = on; });
