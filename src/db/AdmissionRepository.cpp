@@ -175,3 +175,18 @@ QSqlQuery AdmissionRepository::worklistQuery(const WorklistFilter &filter, const
                  conditions.join(QStringLiteral(" AND ")), order),
         params);
 }
+
+void AdmissionRepository::markExamined(qint64 no, qint64 unbilledMarker)
+{
+    m_db.update(QStringLiteral("Randevu"),
+                {{QStringLiteral("Sonuc"), Admission::Done},
+                 {QStringLiteral("Kabul"), QStringLiteral("1")},
+                 {QStringLiteral("FATURALI"), unbilledMarker}},
+                QStringLiteral("no = ?"), {no});
+}
+
+void AdmissionRepository::setUnbilledMarker(qint64 no, qint64 unbilledMarker)
+{
+    m_db.update(QStringLiteral("Randevu"), {{QStringLiteral("FATURALI"), unbilledMarker}},
+                QStringLiteral("no = ?"), {no});
+}

@@ -55,6 +55,9 @@ public:
     qint64 insert(const Admission &admission);
 
     std::optional<Admission> findByNo(qint64 no) const;
+    // The admission's examination was saved: done, and not billed when unbilledMarker is 1.
+    void markExamined(qint64 no, qint64 unbilledMarker);
+    void setUnbilledMarker(qint64 no, qint64 unbilledMarker);
     // Admissions of that day still waiting to be called.
     int waitingCountOn(const QDate &day) const;
     // The worklist rows, read afresh. Columns: no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo,

@@ -1,5 +1,6 @@
 #include "DiagnosisRepository.h"
 
+#include "core/DateText.h"
 #include "db/Database.h"
 
 void DiagnosisRepository::clearDrafts()
@@ -36,4 +37,52 @@ QSqlQuery DiagnosisRepository::draftsQuery() const
     return m_db.modelQuery(QStringLiteral("SELECT ICD_kodu, ICD_aciklama, nosu FROM "
                                           "gecici_ICD_MUAYENE WHERE ISTASYON = ? ORDER BY nosu"),
                            {m_workstation});
+}
+
+bool DiagnosisRepository::draftHasCode(const QString &code) const
+{
+    return m_db
+        .scalar(QStringLiteral("SELECT 1 FROM gecici_ICD_MUAYENE WHERE ISTASYON = ? AND "
+                               "ICD_kodu = ? LIMIT 1"),
+                {m_workstation, code})
+        .isValid();
+}
+
+qint64 DiagnosisRepository::attach(const DraftDiagnosis &diagnosis)
+{
+    return m_db.transaction([&] {
+        return m_db.insert(QStringLiteral("gecici_ICD_MUAYENE"),
+                           {{QStringLiteral("ICD_kodu"), diagnosis.ICD_kodu},
+                            {QStringLiteral("ICD_aciklama"), diagnosis.ICD_aciklama},
+                            {QStringLiteral("Hasta_No"), diagnosis.Hasta_No},
+                            {QStringLiteral("Hasta_AdiSoyadi"), diagnosis.Hasta_AdiSoyadi},
+                            {QStringLiteral("Muayene_No"), draftCount()},
+                            {QStringLiteral("Tarih"), DateText::toSqlDate(diagnosis.Kayit.date())},
+                            {QStringLiteral("Saat"), DateText::toSqlTime(diagnosis.Kayit.time())},
+                            {QStringLiteral("Kayit"), DateText::toSqlStamp(diagnosis.Kayit)},
+                            {QStringLiteral("Yeni"), 1},
+                            {QStringLiteral("PROTOKOL_NO"), diagnosis.PROTOKOL_NO},
+                            {QStringLiteral("ISTASYON"), m_workstation}});
+    });
+}
+
+void DiagnosisRepository::removeDraft(qint64 nosu)
+{
+    m_db.exec(QStringLiteral("DELETE FROM gecici_ICD_MUAYENE WHERE nosu = ? AND ISTASYON = ?"),
+              {nosu, m_workstation});
+}
+
+void DiagnosisRepository::saveDrafts(const std::optional<QString> &protocolNo)
+{
+    m_db.exec(QStringLiteral("INSERT INTO ICD_MUAYENE (ICD_kodu, ICD_aciklama, Hasta_No, "
+                             "Hasta_AdiSoyadi, Muayene_No, Tarih, Saat, Kayit, PROTOKOL_NO) "
+                             "SELECT ICD_kodu, ICD_aciklama, Hasta_No, Hasta_AdiSoyadi, "
+                             "Muayene_No, Tarih, Saat, Kayit, coalesce(?, PROTOKOL_NO) "
+                             "FROM gecici_ICD_MUAYENE WHERE ISTASYON = ? ORDER BY nosu"),
+              {protocolNo ? QVariant(*protocolNo) : QVariant(), m_workstation});
+}
+
+void DiagnosisRepository::removeSaved(const QString &protocolNo)
+{
+    m_db.exec(QStringLiteral("DELETE FROM ICD_MUAYENE WHERE PROTOKOL_NO = ?"), {protocolNo});
 }

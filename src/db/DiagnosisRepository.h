@@ -3,9 +3,22 @@
 #include <QSqlQuery>
 #include <QString>
 
+#include <QDateTime>
+
 #include <optional>
 
 class Database;
+
+// A diagnosis attached to the examination in progress.
+struct DraftDiagnosis
+{
+    QString ICD_kodu;
+    QString ICD_aciklama;
+    qint64 Hasta_No = 0;
+    QString Hasta_AdiSoyadi;
+    QDateTime Kayit;
+    QString PROTOKOL_NO;
+};
 
 // ICD-10 diagnoses of examinations: the saved ones (ICD_MUAYENE) and the drafts of the
 // examination in progress (gecici_ICD_MUAYENE). Drafts belong to one workstation; another
@@ -25,6 +38,16 @@ public:
     void copySavedToDrafts(qint64 patientNo, const QString &visitProtocol,
                            const std::optional<QString> &targetProtocol);
     int draftCount() const;
+    bool draftHasCode(const QString &code) const;
+    // Attaches a diagnosis chosen in the catalogue; its running number is the number of
+    // drafts before it.
+    qint64 attach(const DraftDiagnosis &diagnosis);
+    void removeDraft(qint64 nosu);
+
+    // Stores the drafts as the examination's diagnoses, with protocolNo when given.
+    void saveDrafts(const std::optional<QString> &protocolNo);
+    // Removes the stored diagnoses of a visit.
+    void removeSaved(const QString &protocolNo);
     // The drafts in the order attached. Columns: ICD_kodu, ICD_aciklama, nosu.
     QSqlQuery draftsQuery() const;
 

@@ -159,3 +159,46 @@ QSqlQuery ExaminationRepository::allQuery(Search search, const QString &text, bo
                                                        conditions.join(QStringLiteral(" AND "))),
         params);
 }
+
+Database::Fields ExaminationRepository::editedColumns(const Examination &examination)
+{
+    Database::Fields fields;
+    for (const TextColumn &column : textColumns) {
+        const QString name = QString::fromLatin1(column.name);
+        // Identity, billing and the S.A.T are written by their own rules.
+        if (name.startsWith(QLatin1String("FATURA_")) || name == QLatin1String("PROTOKOL_NO") ||
+            name == QLatin1String("HASTA_SAT") || name == QLatin1String("HASTA_ADI") ||
+            name == QLatin1String("HASTA_SOYADI") || name == QLatin1String("HASTA_TC"))
+            continue;
+        fields.append({name, examination.*column.member});
+    }
+    return fields;
+}
+
+qint64 ExaminationRepository::insert(const Examination &e)
+{
+    const bool billed = e.FATURA_HIZMET_NO != 0;
+    Database::Fields fields = editedColumns(e);
+    fields += Database::Fields{
+        {QStringLiteral("HASTA_NO"), e.HASTA_NO},
+        {QStringLiteral("HASTA_ADI"), e.HASTA_ADI},
+        {QStringLiteral("HASTA_SOYADI"), e.HASTA_SOYADI},
+        {QStringLiteral("HASTA_TC"), e.HASTA_TC},
+        {QStringLiteral("TARIH"), DateText::toSqlDate(e.TARIH)},
+        {QStringLiteral("SAAT"), DateText::toSqlTime(e.SAAT)},
+        {QStringLiteral("HASTA_SAT"), e.HASTA_SAT},
+        {QStringLiteral("FATURALI"), e.FATURALI},
+        {QStringLiteral("FATURA_TIPI"), billed ? QVariant(e.FATURA_TIPI) : QVariant()},
+        {QStringLiteral("FATURA_FIYATI"), billed ? QVariant(e.FATURA_FIYATI.units()) : QVariant()},
+        {QStringLiteral("FATURA_HIZMET_NO"), billed ? QVariant(e.FATURA_HIZMET_NO) : QVariant()},
+        {QStringLiteral("PROTOKOL_NO"), e.PROTOKOL_NO},
+        {QStringLiteral("KONTROL"), e.KONTROL},
+        {QStringLiteral("Gebelik"), e.Gebelik}};
+    return m_db.insert(QStringLiteral("MUAYENE_TAKIP"), fields);
+}
+
+int ExaminationRepository::updateVisit(const QString &protocolNo, const Database::Fields &fields)
+{
+    return m_db.update(QStringLiteral("MUAYENE_TAKIP"), fields, QStringLiteral("PROTOKOL_NO = ?"),
+                       {protocolNo});
+}

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "db/Database.h"
 #include "db/Examination.h"
 
 #include <QList>
 #include <QSqlQuery>
 
 #include <optional>
-
-class Database;
 
 // Examination records (MUAYENE_TAKIP).
 class ExaminationRepository
@@ -33,6 +32,14 @@ public:
     std::optional<Examination> findVisit(qint64 patientNo, const QString &protocolNo) const;
     // The patient's latest examination by date (the last of the date order).
     std::optional<Examination> latestOf(qint64 patientNo) const;
+
+    // Writes a new examination. A FATURA_HIZMET_NO of 0 leaves the three billing columns
+    // empty (the admission's service no longer exists).
+    qint64 insert(const Examination &examination);
+    // Changes the given columns of the visit's record; returns how many rows changed.
+    int updateVisit(const QString &protocolNo, const Database::Fields &fields);
+    // The examination columns the examination screen edits, as they are written.
+    static Database::Fields editedColumns(const Examination &examination);
 
     // The patient's examinations, newest first, for the past-examinations list; only the
     // billed ones when billedOnly. Columns: MUAYENE_NO, TARIH ("dd.MM.yyyy"), MUAYENE_NOT,

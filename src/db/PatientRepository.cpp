@@ -154,6 +154,11 @@ void PatientRepository::setFileNumber(qint64 no, qint64 fileNumber)
                 QStringLiteral("no = ?"), {no});
 }
 
+void PatientRepository::update(qint64 no, const QList<std::pair<QString, QVariant>> &fields)
+{
+    m_db.update(QStringLiteral("Hastalar"), fields, QStringLiteral("no = ?"), {no});
+}
+
 void PatientRepository::remove(qint64 no)
 {
     m_db.exec(QStringLiteral("DELETE FROM Hastalar WHERE no = ?"), {no});

@@ -44,6 +44,8 @@ public:
     // number into the patient's examinations and admissions.
     void updateWithIdentity(const Patient &patient);
     void setFileNumber(qint64 no, qint64 fileNumber);
+    // Changes some columns of one patient.
+    void update(qint64 no, const QList<std::pair<QString, QVariant>> &fields);
     void remove(qint64 no);
 
     // The number the next registered patient will get.

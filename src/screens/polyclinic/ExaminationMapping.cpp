@@ -61,4 +61,10 @@ void load(const Examination &examination, ExaminationForm &form)
     }
 }
 
+void store(const ExaminationForm &form, Examination &examination)
+{
+    for (const Link &link : links())
+        examination.*link.column = form.value(link.field);
+}
+
 } // namespace ExaminationMapping

@@ -28,5 +28,7 @@ const QList<Link> &links();
 
 // Puts the columns into their fields, both copies of the shared ones.
 void load(const Examination &examination, ExaminationForm &form);
+// Sets the columns from their fields (the pregnancy copy of the shared ones).
+void store(const ExaminationForm &form, Examination &examination);
 
 } // namespace ExaminationMapping

@@ -3,6 +3,7 @@
 #include "db/Patient.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -41,6 +42,7 @@ struct ExaminationState
     bool KONTROLHASTASI = false;
     // "GEÇMİŞ MUAYENE": record the examination at the chosen moment instead of now.
     bool GecmisMuayene = false;
+    QDateTime pastExaminationMoment;
     // "Kaydet" reads "Güncelle": the called visit's own record was loaded for correction.
     bool updating = false;
 

@@ -11,8 +11,11 @@
 #include "db/ChatRepository.h"
 #include "db/ClinicContext.h"
 #include "db/ConnectionGuard.h"
+#include "db/DiagnosisRepository.h"
+#include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
 #include "screens/polyclinic/CallWorkflow.h"
+#include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/FormBinder.h"
 #include "screens/polyclinic/SatDating.h"
 #include "screens/polyclinic/SharedExamFields.h"
@@ -22,6 +25,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -93,6 +97,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
         m_ui->solPanel->attach(context);
         m_ui->sagPanel->attach(context, [this] { return connectionCheck(); });
         m_ui->DateTimePicker4->setDateTime(context.clock().now());
+        m_state.pastExaminationMoment = context.clock().now();
     } catch (const DatabaseError &error) {
         context.prompter().warn(ErrorText::trapped(QStringLiteral("P0004"), error.message()));
     }
@@ -103,9 +108,9 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             &TFormPOLIKLINIK::openAdmission);
     connect(worklist->ui().desktButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::minimiseAll);
     connect(worklist->ui().kapatButton, &QPushButton::clicked, this, &QWidget::close);
-    const QList<QAbstractButton *> later{worklist->ui().sBitBtn5,      worklist->ui().sBitBtn16,
-                                         worklist->ui().chatButton,    worklist->ui().enabizButton,
-                                         worklist->ui().enabizrecetem, m_ui->kaydetButton};
+    const QList<QAbstractButton *> later{worklist->ui().sBitBtn5, worklist->ui().sBitBtn16,
+                                         worklist->ui().chatButton, worklist->ui().enabizButton,
+                                         worklist->ui().enabizrecetem};
     for (QAbstractButton *button : later)
         connect(button, &QAbstractButton::clicked, this, &TFormPOLIKLINIK::showNotYetAvailable);
     connect(m_ui->solPanel->ui().ozetButton, &QPushButton::clicked, this, [this] {
@@ -115,6 +120,14 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0066"), error.message()));
         }
     });
+    connect(m_ui->kaydetButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::saveExamination);
+    PatientSidePanel *side = m_ui->solPanel;
+    connect(side->ui().sSpeedButton3, &QToolButton::clicked, this,
+            &TFormPOLIKLINIK::openDiagnosisSearch);
+    connect(side->ui().DBGrid1, &QTableView::customContextMenuRequested, this,
+            &TFormPOLIKLINIK::showDiagnosisMenu);
+    connect(m_ui->DateTimePicker4, &QDateTimeEdit::dateTimeChanged, this,
+            [this](const QDateTime &moment) { m_state.pastExaminationMoment = moment; });
     connect(m_ui->temizleButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::clearExamination);
 
     connect(m_ui->FATURALI, &QCheckBox::toggled, this, [this](bool on) { m_state.FATURALI = on; });
@@ -353,10 +366,87 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
 
 void TFormPOLIKLINIK::clearExamination()
 {
-    CallWorkflow(m_context, m_state, m_form).clear();
-    showState();
-    showPatientDetails();
-    m_ui->solPanel->showPatient(m_state);
+    try {
+        m_ui->sagPanel->showView(WorklistFilter::View::Waiting);
+        CallWorkflow(m_context, m_state, m_form).clear();
+        m_state.GecmisMuayene = false;
+        m_ui->FATURALI->hide();
+        for (QCheckBox *box : {m_ui->KONTROLHASTASI, m_ui->GecmisMuayene}) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(false);
+            box->hide();
+        }
+        m_ui->DateTimePicker4->hide();
+        m_ui->sagPanel->ui().enabizPanel->show();
+        m_ui->muayeneTabs->setCurrentWidget(m_ui->gebelikSekmesi);
+        showState();
+        showPatientDetails();
+        m_ui->solPanel->showPatient(m_state);
+        m_ui->solPanel->refreshAllExaminations();
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0032"), error.message()));
+    }
+}
+
+void TFormPOLIKLINIK::saveExamination()
+{
+    try {
+        if (ExaminationSaveWorkflow(m_context, m_state, m_form).save() !=
+            ExaminationSaveWorkflow::Outcome::Saved)
+            return;
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0021"), error.message()));
+        return;
+    }
+    clearExamination();
+}
+
+void TFormPOLIKLINIK::openDiagnosisSearch()
+{
+    try {
+        if (!connectionCheck())
+            return;
+        if (!m_state.HastaSecildi) {
+            m_context.prompter().inform(QStringLiteral("Lütfen Önce Hasta Seçin ve ya Çağırınız."));
+            return;
+        }
+        auto *search = new TFormICDTESHIS(m_context, m_state);
+        connect(search, &TFormICDTESHIS::diagnosisAttached, m_ui->solPanel,
+                &PatientSidePanel::refreshDiagnoses);
+        ScreenLauncher::open(search, this, ScreenLauncher::Show::Centered);
+        m_ui->solPanel->refreshDiagnoses();
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0057"), error.message()));
+    }
+}
+
+void TFormPOLIKLINIK::showDiagnosisMenu(const QPoint &position)
+{
+    QTableView *grid = m_ui->solPanel->ui().DBGrid1;
+    try {
+        if (DiagnosisRepository(m_context.db(), m_context.workstationId).draftCount() == 0)
+            return;
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0012"), error.message()));
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("ICD SİL"), this, [this, grid] { removeDiagnosis(grid); });
+    menu.exec(grid->viewport()->mapToGlobal(position));
+}
+
+void TFormPOLIKLINIK::removeDiagnosis(QTableView *grid)
+{
+    const QModelIndex current = grid->currentIndex();
+    if (!current.isValid())
+        return;
+    try {
+        DiagnosisRepository(m_context.db(), m_context.workstationId)
+            .removeDraft(grid->model()->index(current.row(), 2).data().toLongLong());
+    } catch (const DatabaseError &error) {
+        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0013"), error.message()));
+    }
+    m_ui->solPanel->refreshDiagnoses();
 }
 
 void TFormPOLIKLINIK::openAdmission()
@@ -408,7 +498,6 @@ void TFormPOLIKLINIK::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     clearExamination();
-    m_ui->sagPanel->showView(WorklistFilter::View::Waiting);
     tick();
 }
 

@@ -9,6 +9,7 @@
 
 class ClinicContext;
 class FormBinder;
+class QTableView;
 class QTimer;
 namespace Ui {
 class TFormPOLIKLINIK;
@@ -42,6 +43,10 @@ private:
     void showPatientDetails();
     void callAdmission(qint64 admissionNo);
     void clearExamination();
+    void saveExamination();
+    void openDiagnosisSearch();
+    void showDiagnosisMenu(const QPoint &position);
+    void removeDiagnosis(QTableView *grid);
     void openAdmission();
     void minimiseAll();
     void switchBilledOnly(bool on);

@@ -1,0 +1,198 @@
+#include "ExaminationSaveWorkflow.h"
+
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/Prompter.h"
+#include "db/AdmissionRepository.h"
+#include "db/ClinicContext.h"
+#include "db/DiagnosisRepository.h"
+#include "db/ExaminationRepository.h"
+#include "db/PatientRepository.h"
+#include "db/ServiceRepository.h"
+#include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationMapping.h"
+#include "screens/polyclinic/ExaminationState.h"
+
+namespace {
+
+using F = ExaminationForm;
+
+// The update found no record of the visit; nothing may be written.
+struct MissingRecord
+{
+};
+
+const QString controlServiceName = QStringLiteral("Poliklinik Kontrol");
+
+} // namespace
+
+ExaminationSaveWorkflow::ExaminationSaveWorkflow(ClinicContext &context, ExaminationState &state,
+                                                 const ExaminationForm &form)
+    : m_context(context)
+    , m_state(state)
+    , m_form(form)
+{
+}
+
+bool ExaminationSaveWorkflow::checksPass()
+{
+    Prompter &prompter = m_context.prompter();
+    if (m_state.RANDEVUFARKLI) {
+        prompter.inform(QStringLiteral("HASTA KABULÜ İPTAL YA DA GELMEDİ OLAN HASTAYI MUAYENE "
+                                       "EDİLMİŞ OLARAK KAYDEDEMEZSİNİZ."));
+        return false;
+    }
+    if (DiagnosisRepository(m_context.db(), m_context.workstationId).draftCount() == 0) {
+        prompter.inform(QStringLiteral("Lütfen ICD-10 TANI TEŞHİS Ekleyiniz.."));
+        return false;
+    }
+    if (!m_state.updating) {
+        if (!m_state.HastaSecildi) {
+            prompter.inform(QStringLiteral("Lütfen Önce Hasta Seçin."));
+            return false;
+        }
+        return prompter.ask(
+            QStringLiteral("MUAYENEYİ KAYDETMEK ÜZERESİNİZ, DEVAM ETMEK İSTİYOR MUSUNUZ ?"));
+    }
+    if (!prompter.ask(
+            QStringLiteral("MUAYENEYİ GÜNCELLEMEK ÜZERESİNİZ, DEVAM ETMEK İSTİYOR MUSUNUZ ?")))
+        return false;
+    if (m_state.protocolNo.isEmpty()) {
+        prompter.inform(QStringLiteral(
+            "Protokol Numarası boş görünüyor. Muhtemelen Planlanmamış senaryo dışında bir "
+            "döngüdesiniz.\r\n Acil Çözüm; işleminizi baştan yapmanız. Kalıcı Çözüm ise kod ile "
+            "müdahale sonrasında güncelleme..."));
+        return false;
+    }
+    return true;
+}
+
+ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
+{
+    if (!checksPass())
+        return Outcome::Refused;
+    try {
+        m_context.db().transaction([this] {
+            if (m_state.updating)
+                writeUpdate();
+            else
+                writeNew();
+        });
+    } catch (const MissingRecord &) {
+        m_context.prompter().warn(
+            QStringLiteral("%1 protokol numaralı muayene kaydı bulunamadı (silinmiş olabilir); "
+                           "güncelleme yapılmadı. Hastayı listeden yeniden çağırınız.")
+                .arg(m_state.protocolNo));
+        return Outcome::Failed;
+    } catch (const DatabaseError &) {
+        m_context.prompter().warn(m_state.updating
+                                      ? QStringLiteral("Hasta Güncellerken Sorun Oluştu..")
+                                      : QStringLiteral("Hasta Kaydederken Sorun Oluştu.."));
+        return Outcome::Failed;
+    }
+    if (m_state.updating)
+        m_context.prompter().inform(
+            QStringLiteral("Hasta Adı Soyadı :") + m_state.patientName + QStringLiteral("\r\n") +
+            QStringLiteral("Protokol No :") + m_state.protocolNo + QStringLiteral("\r\n\r\n") +
+            QStringLiteral("Olan Muayene Başarıyla Güncellendi.\r\n") +
+            QStringLiteral("Unutmayın Epikriz Bilgilerinizi harici kaydetmeyi unutmayın!"));
+    return Outcome::Saved;
+}
+
+void ExaminationSaveWorkflow::updatePatient(bool updating)
+{
+    PatientRepository patients(m_context.db());
+    const std::optional<Patient> patient =
+        patients.findByTc(m_state.patient ? m_state.patient->TCNo : QString());
+    if (!patient)
+        throw DatabaseError(QStringLiteral("Hasta kaydı bulunamadı."));
+    QList<std::pair<QString, QVariant>> fields;
+    if (!m_form.value(F::HaftaMetni).isEmpty()) {
+        fields.append(
+            {QStringLiteral("GebelikTarihi"), DateText::toSqlDate(m_state.pregnancySat.date)});
+        if (updating)
+            fields.append({QStringLiteral("Gebelik"), QStringLiteral("Gebelik Mevcut")});
+    }
+    if (!m_form.value(F::KadinKanGrubu).isEmpty())
+        fields.append({QStringLiteral("KanGrubu"), m_form.value(F::KadinKanGrubu)});
+    if (!m_form.value(F::MedeniDurum).isEmpty())
+        fields.append({QStringLiteral("MedeniHali"), m_form.value(F::MedeniDurum)});
+    if (!m_form.value(F::Kilo).isEmpty() && patient->Kilo.isEmpty())
+        fields.append({QStringLiteral("Kilo"), m_form.value(F::Kilo)});
+    fields.append(
+        {QStringLiteral("GecirmisOlduguHastaliklar"), m_form.value(F::GecmisHastaliklar)});
+    fields.append({QStringLiteral("GecirmisOlduguAmeliyatlar"), m_form.value(F::Operasyonlar)});
+    fields.append({QStringLiteral("KullandigiIlaclar"), m_form.value(F::KullandigiIlaclar)});
+    patients.update(patient->no, fields);
+}
+
+void ExaminationSaveWorkflow::writeNew()
+{
+    Database &db = m_context.db();
+    AdmissionRepository admissions(db);
+    const std::optional<Admission> admission = admissions.findByNo(m_state.admissionNo);
+    const std::optional<Patient> patient =
+        PatientRepository(db).findByTc(m_state.patient ? m_state.patient->TCNo : QString());
+    if (!admission || !patient)
+        throw DatabaseError(QStringLiteral("Kabul ya da hasta kaydı bulunamadı."));
+
+    Examination examination;
+    ExaminationMapping::store(m_form, examination);
+    examination.HASTA_NO = patient->no;
+    examination.HASTA_ADI = patient->Adi;
+    examination.HASTA_SOYADI = patient->Soyadi;
+    examination.HASTA_TC = patient->TCNo;
+    const QDateTime moment =
+        m_state.GecmisMuayene ? m_state.pastExaminationMoment : m_context.clock().now();
+    examination.TARIH = moment.date();
+    examination.SAAT = moment.time();
+    if (!m_form.value(F::HaftaMetni).isEmpty())
+        examination.HASTA_SAT = DateText::toText(m_state.pregnancySat.date);
+    examination.FATURALI = m_state.FATURALI ? 1 : 0;
+    if (const std::optional<Service> service = ServiceRepository(db).findByName(admission->islem)) {
+        examination.FATURA_TIPI = service->HIZMETIN_TANIMI;
+        examination.FATURA_FIYATI = service->HIZMETIN_FIYATI;
+        examination.FATURA_HIZMET_NO = service->HIZMET_NO;
+    }
+    examination.PROTOKOL_NO = m_state.protocolNo;
+    examination.KONTROL = m_state.admissionControl;
+    examination.Gebelik = admission->Gebelik;
+    ExaminationRepository(db).insert(examination);
+
+    updatePatient(false);
+    DiagnosisRepository(db, m_context.workstationId).saveDrafts(std::nullopt);
+    admissions.markExamined(admission->no, m_state.FATURALI ? 0 : 1);
+}
+
+void ExaminationSaveWorkflow::writeUpdate()
+{
+    Database &db = m_context.db();
+    ExaminationRepository examinations(db);
+    updatePatient(true);
+
+    Examination edited;
+    ExaminationMapping::store(m_form, edited);
+    Database::Fields fields = ExaminationRepository::editedColumns(edited);
+    if (m_state.GecmisMuayene) {
+        fields.append(
+            {QStringLiteral("TARIH"), DateText::toSqlDate(m_state.pastExaminationMoment.date())});
+        fields.append(
+            {QStringLiteral("SAAT"), DateText::toSqlTime(m_state.pastExaminationMoment.time())});
+    }
+    if (!m_form.value(F::HaftaMetni).isEmpty())
+        fields.append({QStringLiteral("HASTA_SAT"), DateText::toText(m_state.pregnancySat.date)});
+    fields.append({QStringLiteral("FATURALI"), m_state.FATURALI ? 1 : 0});
+    fields.append({QStringLiteral("KONTROL"), m_state.KONTROLHASTASI ? 1 : 0});
+    if (m_state.KONTROLHASTASI) {
+        fields.append({QStringLiteral("FATURA_TIPI"), controlServiceName});
+        fields.append({QStringLiteral("FATURA_FIYATI"), Money().units()});
+        fields.append({QStringLiteral("FATURA_HIZMET_NO"), Service::ControlVisitNo});
+    }
+    if (examinations.updateVisit(m_state.protocolNo, fields) == 0)
+        throw MissingRecord();
+
+    DiagnosisRepository diagnoses(db, m_context.workstationId);
+    diagnoses.removeSaved(m_state.protocolNo);
+    diagnoses.saveDrafts(m_state.protocolNo);
+    AdmissionRepository(db).setUnbilledMarker(m_state.admissionNo, m_state.FATURALI ? 0 : 1);
+}

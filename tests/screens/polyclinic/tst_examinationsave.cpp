@@ -1,0 +1,332 @@
+#include "ClinicFixture.h"
+#include "ClinicRecords.h"
+#include "db/DiagnosisRepository.h"
+#include "screens/clinical/DiagnosisSearchWorkflow.h"
+#include "screens/polyclinic/CallWorkflow.h"
+#include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationSaveWorkflow.h"
+#include "screens/polyclinic/ExaminationState.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+using F = ExaminationForm;
+using Outcome = ExaminationSaveWorkflow::Outcome;
+
+namespace {
+
+// A patient admitted today for "Poliklinik Muayene" (price 150,00), called into examination.
+struct Visit
+{
+    ClinicFixture clinic;
+    ExaminationState state;
+    ExaminationForm form;
+    qint64 patientNo = 0;
+    qint64 admissionNo = 0;
+
+    explicit Visit(const QString &status = Admission::Waiting,
+                   const QString &service = QStringLiteral("Poliklinik Muayene"))
+    {
+        Database &db = clinic.db();
+        db.exec(QStringLiteral("UPDATE MUAYENE_ISLEM_TANIMLARI SET HIZMETIN_FIYATI = 1500000 "
+                               "WHERE HIZMET_NO = 1"));
+        Patient p;
+        p.Adi = QStringLiteral("AYŞE");
+        p.Soyadi = QStringLiteral("YILMAZ");
+        p.TCNo = QStringLiteral("12345678901");
+        p.Kilo = QStringLiteral("60");
+        p.GebelikTarihi = clinic.clock.today().addDays(-100);
+        patientNo = PatientRepository(db).insert(p);
+        ClinicRecords::AdmissionSpec spec;
+        spec.patientNo = patientNo;
+        spec.name = QStringLiteral("AYŞE YILMAZ");
+        spec.tc = p.TCNo;
+        spec.day = clinic.clock.today();
+        spec.status = status;
+        spec.protocolNo = QStringLiteral("7000000001");
+        spec.service = service;
+        spec.kind = 2;
+        admissionNo = ClinicRecords::admission(db, spec);
+        QVERIFY_THROWS_NO_EXCEPTION(call());
+    }
+
+    void call()
+    {
+        if (state.HastaSecildi)
+            clinic.prompter.answer({true});
+        CallWorkflow(clinic.context(), state, form).call(admissionNo);
+    }
+
+    void attach(const QString &code)
+    {
+        DiagnosisSearchWorkflow(clinic.context(), state)
+            .attach(code, QStringLiteral("tanı ") + code);
+    }
+
+    Outcome save(bool answer = true)
+    {
+        clinic.prompter.answer({answer});
+        return ExaminationSaveWorkflow(clinic.context(), state, form).save();
+    }
+
+    QSqlRecord row(const QString &sql)
+    {
+        QSqlQuery query = clinic.db().exec(sql);
+        return query.next() ? query.record() : QSqlRecord();
+    }
+
+    int count(const QString &table)
+    {
+        return clinic.db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+    }
+};
+
+} // namespace
+
+class TestExaminationSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newExaminationWritesEverything()
+    {
+        Visit visit;
+        visit.form.setValue(F::Vajen, QStringLiteral("Olağan"));
+        visit.form.setValue(F::JG, QStringLiteral("2"), F::Origin::User);
+        visit.form.setValue(F::Kilo, QStringLiteral("62"));
+        visit.form.setValue(F::KadinKanGrubu, QStringLiteral("A Rh +"));
+        visit.form.setValue(F::GecmisHastaliklar, QStringLiteral("Astım"));
+        visit.attach(QStringLiteral("Z34.0"));
+        visit.attach(QStringLiteral("O21.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QCOMPARE(visit.clinic.prompter.lastText(),
+                 QStringLiteral("MUAYENEYİ KAYDETMEK ÜZERESİNİZ, DEVAM ETMEK İSTİYOR MUSUNUZ ?"));
+
+        const QSqlRecord exam = visit.row(QStringLiteral("SELECT * FROM MUAYENE_TAKIP"));
+        QCOMPARE(exam.value("HASTA_NO").toLongLong(), visit.patientNo);
+        QCOMPARE(exam.value("HASTA_TC").toString(), QStringLiteral("12345678901"));
+        QCOMPARE(exam.value("TARIH").toString(), QStringLiteral("2026-03-10"));
+        QCOMPARE(exam.value("SAAT").toString(), QStringLiteral("10:00:00"));
+        QCOMPARE(exam.value("HASTA_VAJEN").toString(), QStringLiteral("Olağan"));
+        QCOMPARE(exam.value("HASTA_G").toString(), QStringLiteral("2"));
+        QCOMPARE(exam.value("HASTA_SAT").toString(), QStringLiteral("30.11.2025"));
+        QCOMPARE(exam.value("FATURA_TIPI").toString(), QStringLiteral("Poliklinik Muayene"));
+        QCOMPARE(exam.value("FATURA_FIYATI").toLongLong(), 1500000);
+        QCOMPARE(exam.value("FATURA_HIZMET_NO").toInt(), 1);
+        QCOMPARE(exam.value("PROTOKOL_NO").toString(), QStringLiteral("7000000001"));
+        QCOMPARE(exam.value("KONTROL").toInt(), 0);
+        QCOMPARE(exam.value("Gebelik").toInt(), 2);
+        QCOMPARE(visit.count(QStringLiteral("ICD_MUAYENE")), 2);
+        QCOMPARE(visit
+                     .row(QStringLiteral("SELECT group_concat(ICD_kodu) AS k FROM ICD_MUAYENE "
+                                         "WHERE PROTOKOL_NO = '7000000001'"))
+                     .value("k")
+                     .toString(),
+                 QStringLiteral("Z34.0,O21.0"));
+        const QSqlRecord admission = visit.row(QStringLiteral("SELECT * FROM Randevu"));
+        QCOMPARE(admission.value("Sonuc").toString(), QStringLiteral("Bitti"));
+        QCOMPARE(admission.value("Kabul").toString(), QStringLiteral("1"));
+        const QSqlRecord patient = visit.row(QStringLiteral("SELECT * FROM Hastalar"));
+        QCOMPARE(patient.value("Kilo").toString(), QStringLiteral("60")); // kept: not empty
+        QCOMPARE(patient.value("KanGrubu").toString(), QStringLiteral("A Rh +"));
+        QCOMPARE(patient.value("GecirmisOlduguHastaliklar").toString(), QStringLiteral("Astım"));
+        QCOMPARE(patient.value("GebelikTarihi").toString(), QStringLiteral("2025-11-30"));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("withDiagnosis");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no diagnosis, new")
+            << "Bekliyor" << false << "Lütfen ICD-10 TANI TEŞHİS Ekleyiniz..";
+        QTest::newRow("no diagnosis, update")
+            << "Bitti" << false << "Lütfen ICD-10 TANI TEŞHİS Ekleyiniz..";
+        QTest::newRow("cancelled") << "İptal" << true
+                                   << "HASTA KABULÜ İPTAL YA DA GELMEDİ OLAN HASTAYI MUAYENE "
+                                      "EDİLMİŞ OLARAK KAYDEDEMEZSİNİZ.";
+        QTest::newRow("did not come") << "Gelmedi" << true
+                                      << "HASTA KABULÜ İPTAL YA DA GELMEDİ OLAN HASTAYI MUAYENE "
+                                         "EDİLMİŞ OLARAK KAYDEDEMEZSİNİZ.";
+    }
+    void refusals()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, withDiagnosis);
+        QFETCH(QString, message);
+        Visit visit(status);
+        if (withDiagnosis)
+            visit.attach(QStringLiteral("Z34.0"));
+        visit.clinic.prompter.clear();
+        QCOMPARE(ExaminationSaveWorkflow(visit.clinic.context(), visit.state, visit.form).save(),
+                 Outcome::Refused);
+        QCOMPARE(visit.clinic.prompter.texts(), QStringList{message});
+        QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 0);
+        QCOMPARE(visit.count(QStringLiteral("ICD_MUAYENE")), 0);
+    }
+
+    void answeringNoWritesNothing()
+    {
+        Visit visit;
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(false), Outcome::Refused);
+        QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 0);
+    }
+
+    void billedFlags_data()
+    {
+        QTest::addColumn<bool>("billed");
+        QTest::addColumn<int>("examinationFlag");
+        QTest::addColumn<int>("admissionMarker");
+        QTest::newRow("billed") << true << 1 << 0;
+        QTest::newRow("not billed") << false << 0 << 1;
+    }
+    void billedFlags()
+    {
+        QFETCH(bool, billed);
+        QFETCH(int, examinationFlag);
+        QFETCH(int, admissionMarker);
+        Visit visit;
+        visit.state.FATURALI = billed;
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QCOMPARE(visit.row(QStringLiteral("SELECT FATURALI FROM MUAYENE_TAKIP")).value(0).toInt(),
+                 examinationFlag);
+        QCOMPARE(visit.row(QStringLiteral("SELECT FATURALI FROM Randevu")).value(0).toInt(),
+                 admissionMarker);
+    }
+
+    void pastExaminationDateAndUpdateKeepingIt()
+    {
+        Visit visit;
+        visit.state.GecmisMuayene = true;
+        visit.state.pastExaminationMoment = QDateTime(QDate(2026, 3, 3), QTime(16, 20));
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QCOMPARE(visit.row(QStringLiteral("SELECT TARIH || ' ' || SAAT FROM MUAYENE_TAKIP"))
+                     .value(0)
+                     .toString(),
+                 QStringLiteral("2026-03-03 16:20:00"));
+
+        // Called again it is corrected: the stored date stays without the box.
+        visit.state.HastaSecildi = false;
+        visit.call();
+        QVERIFY(visit.state.updating);
+        visit.form.setValue(F::Vajen, QStringLiteral("Düzeltildi"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        const QSqlRecord exam = visit.row(QStringLiteral("SELECT * FROM MUAYENE_TAKIP"));
+        QCOMPARE(exam.value("TARIH").toString(), QStringLiteral("2026-03-03"));
+        QCOMPARE(exam.value("HASTA_VAJEN").toString(), QStringLiteral("Düzeltildi"));
+        QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 1);
+        QVERIFY(visit.clinic.prompter.lastText().endsWith(
+            QStringLiteral("Olan Muayene Başarıyla Güncellendi.\r\nUnutmayın Epikriz Bilgilerinizi "
+                           "harici kaydetmeyi unutmayın!")));
+    }
+
+    void updateAsControlVisitAndReplacedDiagnoses()
+    {
+        Visit visit;
+        visit.attach(QStringLiteral("Z34.0"));
+        visit.attach(QStringLiteral("O21.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        visit.state.HastaSecildi = false;
+        visit.call();
+        QCOMPARE(visit.state.saveCaption(), QStringLiteral("Güncelle"));
+        DiagnosisRepository drafts(visit.clinic.db(), visit.clinic.context().workstationId);
+        QCOMPARE(drafts.draftCount(), 2);
+        drafts.clearDrafts();
+        visit.attach(QStringLiteral("N76.0"));
+        visit.state.KONTROLHASTASI = true;
+        QCOMPARE(visit.save(), Outcome::Saved);
+        const QSqlRecord exam = visit.row(QStringLiteral("SELECT * FROM MUAYENE_TAKIP"));
+        QCOMPARE(exam.value("KONTROL").toInt(), 1);
+        QCOMPARE(exam.value("FATURA_TIPI").toString(), QStringLiteral("Poliklinik Kontrol"));
+        QCOMPARE(exam.value("FATURA_FIYATI").toLongLong(), 0);
+        QCOMPARE(exam.value("FATURA_HIZMET_NO").toInt(), 2);
+        QCOMPARE(visit.row(QStringLiteral("SELECT group_concat(ICD_kodu) FROM ICD_MUAYENE"))
+                     .value(0)
+                     .toString(),
+                 QStringLiteral("N76.0"));
+    }
+
+    void noWeekTextStoresNoSat()
+    {
+        Visit visit;
+        visit.form.setValue(F::HaftaMetni, QString()); // S.A.T beyond 42 weeks
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QVERIFY(visit.row(QStringLiteral("SELECT HASTA_SAT FROM MUAYENE_TAKIP"))
+                    .value(0)
+                    .toString()
+                    .isEmpty());
+        QCOMPARE(
+            visit.row(QStringLiteral("SELECT GebelikTarihi FROM Hastalar")).value(0).toString(),
+            QStringLiteral("2025-11-30"));
+    }
+
+    void weightCopiedOnlyWhenThePatientHasNone()
+    {
+        Visit visit;
+        visit.clinic.db().exec(QStringLiteral("UPDATE Hastalar SET Kilo = ''"));
+        visit.form.setValue(F::Kilo, QStringLiteral("63"));
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QCOMPARE(visit.row(QStringLiteral("SELECT Kilo FROM Hastalar")).value(0).toString(),
+                 QStringLiteral("63"));
+    }
+
+    void anUnknownServiceLeavesBillingEmpty()
+    {
+        Visit visit(Admission::Waiting, QStringLiteral("Silinmiş Hizmet"));
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        const QSqlRecord exam = visit.row(QStringLiteral("SELECT * FROM MUAYENE_TAKIP"));
+        QVERIFY(exam.value("FATURA_TIPI").isNull());
+        QVERIFY(exam.value("FATURA_FIYATI").isNull());
+        QVERIFY(exam.value("FATURA_HIZMET_NO").isNull());
+    }
+
+    void aFailingLastWriteLeavesNothingBehind()
+    {
+        Visit visit;
+        visit.attach(QStringLiteral("Z34.0"));
+        visit.clinic.db().exec(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON Randevu BEGIN "
+                                              "SELECT RAISE(ABORT, 'kilitli'); END"));
+        QCOMPARE(visit.save(), Outcome::Failed);
+        QCOMPARE(visit.clinic.prompter.lastText(),
+                 QStringLiteral("Hasta Kaydederken Sorun Oluştu.."));
+        QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 0);
+        QCOMPARE(visit.count(QStringLiteral("ICD_MUAYENE")), 0);
+        QCOMPARE(visit.row(QStringLiteral("SELECT GecirmisOlduguHastaliklar IS NULL FROM Hastalar"))
+                     .value(0)
+                     .toInt(),
+                 1);
+        QCOMPARE(visit.row(QStringLiteral("SELECT Sonuc FROM Randevu")).value(0).toString(),
+                 QStringLiteral("Bekliyor"));
+        QVERIFY(visit.state.HastaSecildi); // the doctor's input stays on screen
+    }
+
+    void updateOfAVanishedRecordWritesNothing()
+    {
+        Visit visit;
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        visit.state.HastaSecildi = false;
+        visit.call();
+        visit.clinic.db().exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP"));
+        visit.clinic.db().exec(QStringLiteral("UPDATE Hastalar SET Kilo = 'eski'"));
+        visit.form.setValue(F::GecmisHastaliklar, QStringLiteral("Yeni bilgi"));
+        QCOMPARE(visit.save(), Outcome::Failed);
+        QVERIFY(visit.clinic.prompter.lastText().contains(QStringLiteral("güncelleme yapılmadı")));
+        QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 0);
+        QVERIFY(visit.row(QStringLiteral("SELECT GecirmisOlduguHastaliklar FROM Hastalar"))
+                    .value(0)
+                    .toString()
+                    .isEmpty());
+        QCOMPARE(visit.count(QStringLiteral("ICD_MUAYENE")), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExaminationSave)
+#include "tst_examinationsave.moc"
