@@ -1,4 +1,5 @@
 #include "ClinicFixture.h"
+#include "GuiTesting.h"
 #include "Screenshots.h"
 #include "TypeText.h"
 #include "db/PatientRepository.h"
@@ -19,25 +20,9 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
-
-template <typename T>
-T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-void doubleClickRow(QTableView *view, int row)
-{
-    const QPoint point = view->visualRect(view->model()->index(row, 1)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
-}
-
-} // namespace
+using GuiTesting::child;
+using GuiTesting::doubleClickRow;
+using GuiTesting::topLevel;
 
 class TestRegistryScreen : public QObject
 {
@@ -53,25 +38,28 @@ private slots:
         screen.resize(1366, 768);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        auto *save = child<QPushButton>(&screen, "sBitBtn1");
-        auto *admit = child<QPushButton>(&screen, "sBitBtn7");
+        auto *save = child<QPushButton>(&screen, QStringLiteral("sBitBtn1"));
+        auto *admit = child<QPushButton>(&screen, QStringLiteral("sBitBtn7"));
         QCOMPARE(save->text(), QStringLiteral("KAYDET"));
         QVERIFY(!admit->isEnabled());
-        QCOMPARE(child<QLineEdit>(&screen, "EdtbelgeNo")->text(), QStringLiteral("1000000001"));
+        QCOMPARE(child<QLineEdit>(&screen, QStringLiteral("EdtbelgeNo"))->text(),
+                 QStringLiteral("1000000001"));
 
-        auto *tc = child<QLineEdit>(&screen, "sEdit3");
+        auto *tc = child<QLineEdit>(&screen, QStringLiteral("sEdit3"));
         tc->setFocus();
         typeText(tc, QStringLiteral("1234567890123"));
         QCOMPARE(tc->text(), QStringLiteral("12345678901"));
         QTest::keyClick(tc, Qt::Key_Return); // unknown number: on to the name
-        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&screen, "sEdit1"));
-        typeText(child<QLineEdit>(&screen, "sEdit1"), QStringLiteral("ayşe"));
-        QCOMPARE(child<QLineEdit>(&screen, "sEdit1")->text(), QStringLiteral("AYŞE"));
-        typeText(child<QLineEdit>(&screen, "sEdit2"), QStringLiteral("yılmaz"));
-        typeText(child<QPlainTextEdit>(&screen, "sMemo4"), QStringLiteral("annede diyabet"));
-        QCOMPARE(child<QPlainTextEdit>(&screen, "sMemo4")->toPlainText(),
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(&screen, QStringLiteral("sEdit1")));
+        typeText(child<QLineEdit>(&screen, QStringLiteral("sEdit1")), QStringLiteral("ayşe"));
+        QCOMPARE(child<QLineEdit>(&screen, QStringLiteral("sEdit1"))->text(),
+                 QStringLiteral("AYŞE"));
+        typeText(child<QLineEdit>(&screen, QStringLiteral("sEdit2")), QStringLiteral("yılmaz"));
+        typeText(child<QPlainTextEdit>(&screen, QStringLiteral("sMemo4")),
                  QStringLiteral("annede diyabet"));
-        auto *phone = child<PhoneEdit>(&screen, "sEdit9");
+        QCOMPARE(child<QPlainTextEdit>(&screen, QStringLiteral("sMemo4"))->toPlainText(),
+                 QStringLiteral("annede diyabet"));
+        auto *phone = child<PhoneEdit>(&screen, QStringLiteral("sEdit9"));
         phone->setFocus();
         phone->setCursorPosition(2);
         typeText(phone, QStringLiteral("321234567"));
@@ -80,7 +68,7 @@ private slots:
         // A birth date never touched is refused.
         save->click();
         QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Doğum Tarihi Boş olamaz."));
-        auto *birth = child<BlankableDateEdit>(&screen, "sDateEdit1");
+        auto *birth = child<BlankableDateEdit>(&screen, QStringLiteral("sDateEdit1"));
         QVERIFY(birth->isBlank());
         QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(10, birth->height() / 2));
         QVERIFY(!birth->isBlank());
@@ -92,19 +80,20 @@ private slots:
         saveScreenshot(&screen, QStringLiteral("hasta-kayit"));
 
         // Found again in the list by a lower-case Turkish search, and loaded by a double click.
-        auto *tabs = child<QTabWidget>(&screen, "sPageControl1");
+        auto *tabs = child<QTabWidget>(&screen, QStringLiteral("sPageControl1"));
         tabs->setCurrentIndex(1);
-        auto *nameSearch = child<QLineEdit>(&screen, "sEdit12");
+        auto *nameSearch = child<QLineEdit>(&screen, QStringLiteral("sEdit12"));
         nameSearch->setFocus();
         typeText(nameSearch, QStringLiteral("ayş"));
-        auto *grid = child<QTableView>(&screen, "DBGrid1");
+        auto *grid = child<QTableView>(&screen, QStringLiteral("DBGrid1"));
         QCOMPARE(grid->model()->rowCount(), 1);
         saveScreenshot(&screen, QStringLiteral("hasta-listesi"));
-        child<QPushButton>(&screen, "yeniButton")->click();
+        child<QPushButton>(&screen, QStringLiteral("yeniButton"))->click();
         QCOMPARE(save->text(), QStringLiteral("KAYDET"));
         doubleClickRow(grid, 0);
         QCOMPARE(tabs->currentIndex(), 0);
-        QCOMPARE(child<QLineEdit>(&screen, "sEdit2")->text(), QStringLiteral("YILMAZ"));
+        QCOMPARE(child<QLineEdit>(&screen, QStringLiteral("sEdit2"))->text(),
+                 QStringLiteral("YILMAZ"));
         QCOMPARE(save->text(), QStringLiteral("GÜNCELLE"));
 
         // The admission dialog gets the loaded patient.
@@ -115,12 +104,13 @@ private slots:
             if (auto *candidate = qobject_cast<TFormHASTAKABUL *>(top))
                 dialog = candidate;
         QVERIFY(dialog);
-        QCOMPARE(child<QLabel>(dialog, "Label4")->text(), QStringLiteral("AYŞE YILMAZ"));
-        auto *service = child<QComboBox>(dialog, "sComboBox1");
+        QCOMPARE(child<QLabel>(dialog, QStringLiteral("Label4"))->text(),
+                 QStringLiteral("AYŞE YILMAZ"));
+        auto *service = child<QComboBox>(dialog, QStringLiteral("sComboBox1"));
         QCOMPARE(service->count(), 2);
         service->setCurrentIndex(0);
         saveScreenshot(dialog, QStringLiteral("hasta-kabul"));
-        child<QPushButton>(dialog, "kaydetButton")->click();
+        child<QPushButton>(dialog, QStringLiteral("kaydetButton"))->click();
         QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Kabulu Başarıyla Alındı."));
         QTRY_VERIFY(screen.isEnabled());
         QCOMPARE(clinic.db().scalar("SELECT AdiSoyadi FROM Randevu").toString(),
@@ -143,11 +133,11 @@ private slots:
         QSignalSpy admitted(&dialog, &TFormPOLIKLINIK_HASTAKABUL::admitted);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *grid = child<QTableView>(&dialog, "DBGrid1");
+        auto *grid = child<QTableView>(&dialog, QStringLiteral("DBGrid1"));
         doubleClickRow(grid, 0);
         QCOMPARE(clinic.prompter.lastText(),
                  QStringLiteral("MUAYENE İŞLEM ADI BOŞ OLAMAZ. LÜTFEN SEÇİP TEKRAR DENEYİNİZ."));
-        child<QComboBox>(&dialog, "sComboBox1")->setCurrentIndex(1);
+        child<QComboBox>(&dialog, QStringLiteral("sComboBox1"))->setCurrentIndex(1);
         saveScreenshot(&dialog, QStringLiteral("poliklinik-kabul"));
         doubleClickRow(grid, 0);
         QCOMPARE(admitted.count(), 1);

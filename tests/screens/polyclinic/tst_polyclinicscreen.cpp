@@ -1,5 +1,6 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
+#include "GuiTesting.h"
 #include "Screenshots.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "ui/BadgeButton.h"
@@ -13,25 +14,9 @@
 #include <QTableView>
 #include <QTest>
 
-namespace {
-
-template <typename T>
-T *child(QObject *parent, const QString &name)
-{
-    T *found = parent->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
-void doubleClickRow(QTableView *view, int row)
-{
-    const QPoint point = view->visualRect(view->model()->index(row, 3)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
-}
-
-} // namespace
+using GuiTesting::child;
+using GuiTesting::doubleClickRow;
+using GuiTesting::topLevel;
 
 class TestPolyclinicScreen : public QObject
 {
@@ -80,7 +65,7 @@ private slots:
         QCOMPARE(worklist->model()->rowCount(), 2);
         child<QAbstractButton>(&screen, QStringLiteral("bekleyenButton"))->click();
 
-        doubleClickRow(worklist, 0);
+        doubleClickRow(worklist, 0, 3);
         QVERIFY(screen.state().HastaSecildi);
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("protokolNo"))->text(),
                  QStringLiteral("7000000001"));

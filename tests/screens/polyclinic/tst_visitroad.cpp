@@ -1,4 +1,5 @@
 #include "ClinicFixture.h"
+#include "GuiTesting.h"
 #include "Screenshots.h"
 #include "TypeText.h"
 #include "screens/clinical/TFormICDTESHIS.h"
@@ -16,37 +17,12 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-template <typename T>
-T *topLevel()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (auto *found = qobject_cast<T *>(window); found && found->isVisible())
-            return found;
-    return nullptr;
-}
-
-void doubleClickRow(QTableView *view, int row, int column = 0)
-{
-    const QPoint point = view->visualRect(view->model()->index(row, column)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
-}
-
-} // namespace
-
 // The road of one visit, through the real screens: register, admit, call, diagnose, save,
 // and call the completed visit again for correction.
+using GuiTesting::child;
+using GuiTesting::doubleClickRow;
+using GuiTesting::topLevel;
+
 class TestVisitRoad : public QObject
 {
     Q_OBJECT
@@ -61,25 +37,27 @@ private slots:
             TFormHASTAKAYIT registry(clinic.context());
             registry.show();
             QVERIFY(QTest::qWaitForWindowExposed(&registry));
-            typeText(child<QLineEdit>(&registry, "sEdit3"), QStringLiteral("12345678901"));
-            typeText(child<QLineEdit>(&registry, "sEdit1"), QStringLiteral("ayşe"));
-            typeText(child<QLineEdit>(&registry, "sEdit2"), QStringLiteral("yılmaz"));
-            auto *phone = child<PhoneEdit>(&registry, "sEdit9");
+            typeText(child<QLineEdit>(&registry, QStringLiteral("sEdit3")),
+                     QStringLiteral("12345678901"));
+            typeText(child<QLineEdit>(&registry, QStringLiteral("sEdit1")), QStringLiteral("ayşe"));
+            typeText(child<QLineEdit>(&registry, QStringLiteral("sEdit2")),
+                     QStringLiteral("yılmaz"));
+            auto *phone = child<PhoneEdit>(&registry, QStringLiteral("sEdit9"));
             phone->setFocus();
             phone->setCursorPosition(2);
             typeText(phone, QStringLiteral("321234567"));
-            auto *birth = child<BlankableDateEdit>(&registry, "sDateEdit1");
+            auto *birth = child<BlankableDateEdit>(&registry, QStringLiteral("sDateEdit1"));
             QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(10, birth->height() / 2));
-            child<QPushButton>(&registry, "sBitBtn1")->click();
+            child<QPushButton>(&registry, QStringLiteral("sBitBtn1"))->click();
             QCOMPARE(clinic.prompter.lastText(),
                      QStringLiteral("Hasta Başarılı bir şekilde kayıt edildi."));
 
-            child<QPushButton>(&registry, "sBitBtn7")->click();
+            child<QPushButton>(&registry, QStringLiteral("sBitBtn7"))->click();
             auto *admission = topLevel<TFormHASTAKABUL>();
             QVERIFY(admission);
-            child<QComboBox>(admission, "sComboBox1")->setCurrentIndex(0);
-            child<QComboBox>(admission, "sComboBox2")->setCurrentIndex(0);
-            child<QPushButton>(admission, "kaydetButton")->click();
+            child<QComboBox>(admission, QStringLiteral("sComboBox1"))->setCurrentIndex(0);
+            child<QComboBox>(admission, QStringLiteral("sComboBox2"))->setCurrentIndex(0);
+            child<QPushButton>(admission, QStringLiteral("kaydetButton"))->click();
             QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Kabulu Başarıyla Alındı."));
             clinic.prompter.answer({true});
             registry.close();
@@ -89,46 +67,48 @@ private slots:
         screen.resize(1366, 768);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        auto *worklist = child<QTableView>(&screen, "DBGrid6");
+        auto *worklist = child<QTableView>(&screen, QStringLiteral("DBGrid6"));
         QCOMPARE(worklist->model()->rowCount(), 1);
         doubleClickRow(worklist, 0, 3);
         QVERIFY(screen.state().HastaSecildi);
-        QCOMPARE(child<QPushButton>(&screen, "kaydetButton")->text(), QStringLiteral("Kaydet"));
+        QCOMPARE(child<QPushButton>(&screen, QStringLiteral("kaydetButton"))->text(),
+                 QStringLiteral("Kaydet"));
 
-        child<QToolButton>(&screen, "sSpeedButton3")->click();
+        child<QToolButton>(&screen, QStringLiteral("sSpeedButton3"))->click();
         auto *search = topLevel<TFormICDTESHIS>();
         QVERIFY(search);
         QVERIFY(!screen.isEnabled());
-        auto *catalogue = child<QTableView>(search, "DBGrid1");
-        auto *byName = child<QLineEdit>(search, "sEdit1");
+        auto *catalogue = child<QTableView>(search, QStringLiteral("DBGrid1"));
+        auto *byName = child<QLineEdit>(search, QStringLiteral("sEdit1"));
         byName->setFocus();
         typeText(byName, QStringLiteral("gebelik doğrulanmış"));
         QCOMPARE(catalogue->model()->rowCount(), 1);
         doubleClickRow(catalogue, 0);
-        auto *byCode = child<QLineEdit>(search, "sEdit2");
+        auto *byCode = child<QLineEdit>(search, QStringLiteral("sEdit2"));
         byCode->setFocus();
         typeText(byCode, QStringLiteral("n76.0"));
         doubleClickRow(catalogue, 0);
         saveScreenshot(search, QStringLiteral("teshis-arama"));
         search->close();
         QTRY_VERIFY(screen.isEnabled());
-        QCOMPARE(child<QTableView>(&screen, "DBGrid1")->model()->rowCount(), 2);
+        QCOMPARE(child<QTableView>(&screen, QStringLiteral("DBGrid1"))->model()->rowCount(), 2);
 
         clinic.prompter.answer({true});
-        child<QPushButton>(&screen, "kaydetButton")->click();
+        child<QPushButton>(&screen, QStringLiteral("kaydetButton"))->click();
         QVERIFY(!screen.state().HastaSecildi);
         QCOMPARE(worklist->model()->rowCount(), 0); // nobody waits any more
 
-        child<QPushButton>(&screen, "tumButton")->click();
+        child<QPushButton>(&screen, QStringLiteral("tumButton"))->click();
         QCOMPARE(worklist->model()->rowCount(), 1);
         const QModelIndex status = worklist->model()->index(0, 1);
         QCOMPARE(status.data().toString(), QStringLiteral("Bitti"));
         QCOMPARE(status.data(Qt::BackgroundRole).value<QColor>().name(), QStringLiteral("#00a5ff"));
 
         doubleClickRow(worklist, 0, 3);
-        QCOMPARE(child<QPushButton>(&screen, "kaydetButton")->text(), QStringLiteral("Güncelle"));
-        QCOMPARE(child<QTableView>(&screen, "DBGrid4")->model()->rowCount(), 1);
-        QCOMPARE(child<QTableView>(&screen, "DBGrid1")->model()->rowCount(), 2);
+        QCOMPARE(child<QPushButton>(&screen, QStringLiteral("kaydetButton"))->text(),
+                 QStringLiteral("Güncelle"));
+        QCOMPARE(child<QTableView>(&screen, QStringLiteral("DBGrid4"))->model()->rowCount(), 1);
+        QCOMPARE(child<QTableView>(&screen, QStringLiteral("DBGrid1"))->model()->rowCount(), 2);
         saveScreenshot(&screen, QStringLiteral("poliklinik-guncelle"));
         clinic.prompter.answer({true});
         screen.close();
