@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -43,13 +44,12 @@ void installTurkishTexts(QApplication &app)
         QApplication::installTranslator(translator);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The command line: --help, and --init-database, which prepares a clinic folder on a
+// machine without a display (a file server reached over SSH).
+int runCommandLine(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(programTitle);
-
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(programTitle);
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption initOption(
@@ -58,9 +58,21 @@ int main(int argc, char *argv[])
         QStringLiteral("KLASÖR"));
     parser.addOption(initOption);
     parser.process(app);
-    if (parser.isSet(initOption))
-        return initDatabase(parser.value(initOption));
+    return initDatabase(parser.value(initOption));
+}
 
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--init-database") || argument == "--help" || argument == "-h")
+            return runCommandLine(argc, argv);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(programTitle);
     installTurkishTexts(app);
     MessageBoxPrompter prompter;
 

@@ -13,7 +13,13 @@ class TestInitDatabase : public QObject
 
     static int run(const QString &folder, QString *errorText = nullptr)
     {
+        // Administrators run it over SSH: no display at all.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         QProcess process;
+        process.setProcessEnvironment(environment);
         process.start(QStringLiteral(KORVELAKLINIK_EXE),
                       {QStringLiteral("--init-database"), folder});
         if (!process.waitForFinished(30000))
