@@ -27,6 +27,8 @@ void open(QWidget *screen, QWidget *opener, Show show)
         screen->show();
         break;
     case Show::Maximized:
+        // Fill the screen also where no window manager maximises windows.
+        screen->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         screen->showMaximized();
         break;
     case Show::Centered:
