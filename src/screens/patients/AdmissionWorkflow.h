@@ -11,6 +11,7 @@ struct AdmissionRequest
     QString fullName; // name, one blank, surname
     QString tcNo;
     QString fileNumber;
+    QString telephone; // shown on the reception dialog only
     QString service;   // the chosen service's name; empty when none is chosen
     QString visitType; // "GEBELİK", "JİNEKOLOJİK", "DETAYLI USG" or empty
     QString complaint;

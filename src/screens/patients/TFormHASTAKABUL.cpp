@@ -18,6 +18,7 @@ TFormHASTAKABUL::TFormHASTAKABUL(ClinicContext &context, const AdmissionRequest 
     m_ui->Label5->setText(patient.tcNo);
     m_ui->Label6->setText(patient.fileNumber);
     m_ui->Label7->setText(QString::number(patient.patientNo));
+    m_ui->Label8->setText(patient.telephone);
     const QDateTime now = context.clock().now();
     m_ui->sDateEdit1->setDate(now.date());
     m_ui->sTimeEdit1->setTime(now.time());

@@ -326,6 +326,7 @@ void TFormHASTAKAYIT::admit()
     request.fullName = patient->fullName();
     request.tcNo = patient->TCNo;
     request.fileNumber = QString::number(patient->DosyaNo);
+    request.telephone = patient->Telefon;
     ScreenLauncher::open(new TFormHASTAKABUL(m_context, request), this,
                          ScreenLauncher::Show::Centered);
 }
