@@ -2,12 +2,12 @@
 
 namespace ReportFonts {
 
-QFont font(const ReportFont &spec)
+QFont font(const ReportFont &style)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(qRound(spec.pointSize / 72.0 * DotsPerInch));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(qRound(style.pointSize / 72.0 * DotsPerInch));
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
     // Hinting would fit glyphs to one device's pixels; layout must not depend on the device.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;

@@ -36,7 +36,7 @@ struct AdmissionSpec
     qint64 queue = 1;
 };
 
-inline qint64 admission(Database &db, const AdmissionSpec &spec)
+inline qint64 admission(Database &db, const AdmissionSpec &visit)
 {
     static const QHash<QString, QString> codes{{QStringLiteral("Bekliyor"), QStringLiteral("0")},
                                                {QStringLiteral("Kontrol"), QStringLiteral("0")},
@@ -44,20 +44,20 @@ inline qint64 admission(Database &db, const AdmissionSpec &spec)
                                                {QStringLiteral("Gelmedi"), QStringLiteral("2")},
                                                {QStringLiteral("İptal"), QStringLiteral("3")}};
     Admission a;
-    a.MusteriNo = spec.patientNo;
-    a.AdiSoyadi = spec.name;
-    a.TCNo = spec.tc;
-    a.Tarih = spec.day;
+    a.MusteriNo = visit.patientNo;
+    a.AdiSoyadi = visit.name;
+    a.TCNo = visit.tc;
+    a.Tarih = visit.day;
     a.Saat = QTime(9, 0);
-    a.Sonuc = spec.status;
-    a.Kabul = codes.value(spec.status);
-    a.PROTOKOL_NO = spec.protocolNo;
-    a.islem = spec.service;
-    a.FATURALI = spec.billedMarker;
-    a.KONTROL = spec.control;
-    a.Gebelik = spec.kind;
-    a.NOT = spec.complaint;
-    a.sira = spec.queue;
+    a.Sonuc = visit.status;
+    a.Kabul = codes.value(visit.status);
+    a.PROTOKOL_NO = visit.protocolNo;
+    a.islem = visit.service;
+    a.FATURALI = visit.billedMarker;
+    a.KONTROL = visit.control;
+    a.Gebelik = visit.kind;
+    a.NOT = visit.complaint;
+    a.sira = visit.queue;
     return AdmissionRepository(db).insert(a);
 }
 

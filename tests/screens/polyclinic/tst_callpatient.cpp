@@ -43,16 +43,16 @@ struct Scene
     qint64 admit(const QString &status, const QString &protocol, qint64 kind = 1,
                  const QString &complaint = QString())
     {
-        ClinicRecords::AdmissionSpec spec;
-        spec.patientNo = patientNo;
-        spec.name = QStringLiteral("AYŞE YILMAZ");
-        spec.tc = QStringLiteral("12345678901");
-        spec.day = clinic.clock.today();
-        spec.status = status;
-        spec.protocolNo = protocol;
-        spec.kind = kind;
-        spec.complaint = complaint;
-        return ClinicRecords::admission(clinic.db(), spec);
+        ClinicRecords::AdmissionSpec visit;
+        visit.patientNo = patientNo;
+        visit.name = QStringLiteral("AYŞE YILMAZ");
+        visit.tc = QStringLiteral("12345678901");
+        visit.day = clinic.clock.today();
+        visit.status = status;
+        visit.protocolNo = protocol;
+        visit.kind = kind;
+        visit.complaint = complaint;
+        return ClinicRecords::admission(clinic.db(), visit);
     }
 
     void saveDiagnosis(const QString &protocol, const QString &code)

@@ -38,16 +38,16 @@ struct Visit
         p.Kilo = QStringLiteral("60");
         p.GebelikTarihi = clinic.clock.today().addDays(-100);
         patientNo = PatientRepository(db).insert(p);
-        ClinicRecords::AdmissionSpec spec;
-        spec.patientNo = patientNo;
-        spec.name = QStringLiteral("AYŞE YILMAZ");
-        spec.tc = p.TCNo;
-        spec.day = clinic.clock.today();
-        spec.status = status;
-        spec.protocolNo = QStringLiteral("7000000001");
-        spec.service = service;
-        spec.kind = 2;
-        admissionNo = ClinicRecords::admission(db, spec);
+        ClinicRecords::AdmissionSpec visit;
+        visit.patientNo = patientNo;
+        visit.name = QStringLiteral("AYŞE YILMAZ");
+        visit.tc = p.TCNo;
+        visit.day = clinic.clock.today();
+        visit.status = status;
+        visit.protocolNo = QStringLiteral("7000000001");
+        visit.service = service;
+        visit.kind = 2;
+        admissionNo = ClinicRecords::admission(db, visit);
         QVERIFY_THROWS_NO_EXCEPTION(call());
     }
 

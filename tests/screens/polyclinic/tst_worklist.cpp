@@ -19,14 +19,14 @@ void addDay(Database &db, const QDate &today)
     using ClinicRecords::AdmissionSpec;
     const auto add = [&db](const QString &name, const QDate &day, const QString &status,
                            qint64 unbilled, qint64 queue) {
-        AdmissionSpec spec;
-        spec.name = name;
-        spec.tc = QStringLiteral("1000000000") + QString::number(queue);
-        spec.day = day;
-        spec.status = status;
-        spec.billedMarker = unbilled;
-        spec.queue = queue;
-        ClinicRecords::admission(db, spec);
+        AdmissionSpec visit;
+        visit.name = name;
+        visit.tc = QStringLiteral("1000000000") + QString::number(queue);
+        visit.day = day;
+        visit.status = status;
+        visit.billedMarker = unbilled;
+        visit.queue = queue;
+        ClinicRecords::admission(db, visit);
     };
     add(QStringLiteral("AYŞE BEKLER"), today, Admission::Waiting, 0, 1);
     add(QStringLiteral("FATMA FATURALI"), today, Admission::Done, 0, 2);
