@@ -1,6 +1,7 @@
 #include "ClinicFixture.h"
 #include "Screenshots.h"
 #include "TypeText.h"
+#include "WidgetLookup.h"
 #include "db/PatientRepository.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
@@ -18,26 +19,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-
-namespace {
-
-template <typename T>
-T *child(QWidget *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
-
-void doubleClickRow(QTableView *view, int row)
-{
-    const QPoint point = view->visualRect(view->model()->index(row, 1)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
-}
-
-} // namespace
 
 class TestRegistryScreen : public QObject
 {
@@ -102,7 +83,7 @@ private slots:
         saveScreenshot(&screen, QStringLiteral("hasta-listesi"));
         child<QPushButton>(&screen, "yeniButton")->click();
         QCOMPARE(save->text(), QStringLiteral("KAYDET"));
-        doubleClickRow(grid, 0);
+        doubleClickRow(grid, 0, 1);
         QCOMPARE(tabs->currentIndex(), 0);
         QCOMPARE(child<QLineEdit>(&screen, "sEdit2")->text(), QStringLiteral("YILMAZ"));
         QCOMPARE(save->text(), QStringLiteral("GÜNCELLE"));
@@ -144,12 +125,12 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto *grid = child<QTableView>(&dialog, "DBGrid1");
-        doubleClickRow(grid, 0);
+        doubleClickRow(grid, 0, 1);
         QCOMPARE(clinic.prompter.lastText(),
                  QStringLiteral("MUAYENE İŞLEM ADI BOŞ OLAMAZ. LÜTFEN SEÇİP TEKRAR DENEYİNİZ."));
         child<QComboBox>(&dialog, "sComboBox1")->setCurrentIndex(1);
         saveScreenshot(&dialog, QStringLiteral("poliklinik-kabul"));
-        doubleClickRow(grid, 0);
+        doubleClickRow(grid, 0, 1);
         QCOMPARE(admitted.count(), 1);
         QCOMPARE(clinic.db().scalar("SELECT Sonuc FROM Randevu").toString(),
                  QStringLiteral("Kontrol"));

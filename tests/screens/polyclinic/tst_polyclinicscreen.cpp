@@ -1,6 +1,7 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
 #include "Screenshots.h"
+#include "WidgetLookup.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "ui/BadgeButton.h"
 #include "ui/BlankableDateEdit.h"
@@ -12,26 +13,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-
-namespace {
-
-template <typename T>
-T *child(QObject *parent, const QString &name)
-{
-    T *found = parent->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
-}
-
-void doubleClickRow(QTableView *view, int row)
-{
-    const QPoint point = view->visualRect(view->model()->index(row, 3)).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
-}
-
-} // namespace
 
 class TestPolyclinicScreen : public QObject
 {
@@ -80,7 +61,7 @@ private slots:
         QCOMPARE(worklist->model()->rowCount(), 2);
         child<QAbstractButton>(&screen, QStringLiteral("bekleyenButton"))->click();
 
-        doubleClickRow(worklist, 0);
+        doubleClickRow(worklist, 0, 3);
         QVERIFY(screen.state().HastaSecildi);
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("protokolNo"))->text(),
                  QStringLiteral("7000000001"));
