@@ -2,6 +2,7 @@
 
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "screens/settings/TFormAyarlar.h"
 
 namespace MenuScreens {
 
@@ -13,10 +14,11 @@ const MenuScreen screens[] = {
      Show::Maximized, false},
     {"sPanel2", [](ClinicContext &ctx) -> QWidget * { return new TFormPOLIKLINIK(ctx); },
      Show::Maximized, true},
-    {"sPanel11", nullptr, Show::Maximized, false},     // TFormRANDEVU
-    {"sPanel1", nullptr, Show::Normal, false},         // TFormInsanKaynaklari
-    {"sPanel5", nullptr, Show::Centered, false},       // TFormMasraflarGiderler
-    {"sPanel7", nullptr, Show::Centered, false},       // TFormAyarlar
+    {"sPanel11", nullptr, Show::Maximized, false}, // TFormRANDEVU
+    {"sPanel1", nullptr, Show::Normal, false},     // TFormInsanKaynaklari
+    {"sPanel5", nullptr, Show::Centered, false},   // TFormMasraflarGiderler
+    {"sPanel7", [](ClinicContext &ctx) -> QWidget * { return new TFormAyarlar(ctx); },
+     Show::Centered, false},
     {"sPanel10", nullptr, Show::Maximized, false},     // TFormODEMECIZELGESI2
     {"sSpeedButton1", nullptr, Show::Centered, false}, // TFormCHAT
 };

@@ -81,6 +81,7 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
     m_pollTimer->start();
     // After a reconnection the logo may come from a database that was out of reach.
     connect(&ctx.connection(), &ConnectionGuard::reconnected, this, &TANAFORM::loadLogo);
+    connect(&ctx.events(), &ClinicEvents::logosChanged, this, &TANAFORM::loadLogo);
 }
 
 TANAFORM::~TANAFORM() = default;
@@ -235,8 +236,6 @@ bool TANAFORM::openScreen(const QString &button)
         setStayOnTop(false);
         connect(screen, &QObject::destroyed, this, [this] { setStayOnTop(true); });
     }
-    // A screen may change the clinic's logo.
-    connect(screen, &QObject::destroyed, this, &TANAFORM::loadLogo);
     ScreenLauncher::open(screen, this, entry->show);
     return true;
 }

@@ -116,6 +116,8 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
 
     installBilledOnlyKey(this, ctx.billedOnly());
     connect(&ctx.billedOnly(), &BilledOnlyMode::changed, m_billedOnly, &QCheckBox::setChecked);
+    // The settings screen may replace the login picture while this window stays open.
+    connect(&ctx.events(), &ClinicEvents::logosChanged, this, &TMdiForm::loadLoginPicture);
 
     m_connectionTimer = new QTimer(this);
     m_connectionTimer->setObjectName(QStringLiteral("ConnectionTimer"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BilledOnlyMode.h"
+#include "db/ClinicEvents.h"
 #include "db/Database.h"
 
 #include <memory>
@@ -13,10 +14,10 @@ class Shell;
 class UserSettings;
 
 // What every screen works with, for as long as the program runs: the database connection,
-// the per-user settings, the billed-only mode, the connection watchdog, this workstation's
-// chat ids, and the seams to the desktop (message boxes, file dialogs, the shell, the clock).
-// Screens make the repositories they need on db(); they are light objects over the one
-// connection.
+// the per-user settings, the billed-only mode, the connection watchdog, the notices of
+// changes that open windows follow, this workstation's chat ids, and the seams to the desktop
+// (message boxes, file dialogs, the shell, the clock). Screens make the repositories they need on
+// db(); they are light objects over the one connection.
 class ClinicContext
 {
 public:
@@ -39,6 +40,7 @@ public:
     UserSettings &settings() { return *m_settings; }
     BilledOnlyMode &billedOnly() { return *m_billedOnly; }
     ConnectionGuard &connection() { return *m_connection; }
+    ClinicEvents &events() { return m_events; }
     Prompter &prompter() { return m_desktop.prompter; }
     FileDialogs &fileDialogs() { return m_desktop.fileDialogs; }
     Shell &shell() { return m_desktop.shell; }
@@ -57,4 +59,5 @@ private:
     Desktop m_desktop;
     std::unique_ptr<BilledOnlyMode> m_billedOnly;
     std::unique_ptr<ConnectionGuard> m_connection;
+    ClinicEvents m_events;
 };

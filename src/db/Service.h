@@ -16,6 +16,8 @@ struct Service
     Money HIZMETIN_FIYATI;
     QDate EKLENME_TARIHI;
     QDate DUZENLEME_TARIHI;
+    // Worklist colour: "#RRGGBB" as the settings write it (ClinicColours::parseStored also
+    // reads colour names and Windows colour values); empty for none.
     QString RENK;
 
     bool isControlVisit() const { return HIZMET_NO == ControlVisitNo; }

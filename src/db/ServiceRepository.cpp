@@ -34,6 +34,15 @@ QList<Service> ServiceRepository::all() const
     return services;
 }
 
+std::optional<Service> ServiceRepository::find(qint64 serviceNo) const
+{
+    QSqlQuery query =
+        m_db.exec(selectServices + QStringLiteral(" WHERE HIZMET_NO = ?"), {serviceNo});
+    if (!query.next())
+        return std::nullopt;
+    return serviceFrom(query);
+}
+
 std::optional<Service> ServiceRepository::findByName(const QString &name) const
 {
     QSqlQuery query = m_db.exec(
@@ -42,4 +51,41 @@ std::optional<Service> ServiceRepository::findByName(const QString &name) const
     if (!query.next())
         return std::nullopt;
     return serviceFrom(query);
+}
+
+qint64 ServiceRepository::add(const Service &service)
+{
+    return m_db.insert(
+        QStringLiteral("MUAYENE_ISLEM_TANIMLARI"),
+        {{QStringLiteral("HIZMETIN_TANIMI"), service.HIZMETIN_TANIMI},
+         {QStringLiteral("HIZMETIN_FIYATI"), service.HIZMETIN_FIYATI.units()},
+         {QStringLiteral("EKLENME_TARIHI"), DateText::toSqlDate(service.EKLENME_TARIHI)},
+         {QStringLiteral("DUZENLEME_TARIHI"), DateText::toSqlDate(service.DUZENLEME_TARIHI)},
+         {QStringLiteral("RENK"), service.RENK}});
+}
+
+bool ServiceRepository::update(const Service &service, bool writeColour)
+{
+    Database::Fields fields{
+        {QStringLiteral("HIZMETIN_TANIMI"), service.HIZMETIN_TANIMI},
+        {QStringLiteral("HIZMETIN_FIYATI"), service.HIZMETIN_FIYATI.units()},
+        {QStringLiteral("DUZENLEME_TARIHI"), DateText::toSqlDate(service.DUZENLEME_TARIHI)}};
+    if (writeColour)
+        fields.append({QStringLiteral("RENK"), service.RENK});
+    return m_db.update(QStringLiteral("MUAYENE_ISLEM_TANIMLARI"), fields,
+                       QStringLiteral("HIZMET_NO = ?"), {service.HIZMET_NO}) > 0;
+}
+
+bool ServiceRepository::setColour(qint64 serviceNo, const QString &colour)
+{
+    return m_db.update(QStringLiteral("MUAYENE_ISLEM_TANIMLARI"),
+                       {{QStringLiteral("RENK"), colour}}, QStringLiteral("HIZMET_NO = ?"),
+                       {serviceNo}) > 0;
+}
+
+bool ServiceRepository::remove(qint64 serviceNo)
+{
+    return m_db.exec(QStringLiteral("DELETE FROM MUAYENE_ISLEM_TANIMLARI WHERE HIZMET_NO = ?"),
+                     {serviceNo})
+               .numRowsAffected() > 0;
 }

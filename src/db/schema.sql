@@ -368,7 +368,10 @@ CREATE TABLE "SMS_AYARI" (
     "AKTIFLIK" INTEGER,
     "SMS_HATAKODU_UYARI" INTEGER,
     "SMS_OK_UYARI" INTEGER,
-    "SMS_OK2_UYARI" INTEGER
+    "SMS_OK2_UYARI" INTEGER,
+    -- The SMS provider's HTTP gateway: host (with an optional port) and path.
+    "API_SUNUCU" VARCHAR(255),
+    "API_YOLU" VARCHAR(255)
 )
 ;
 CREATE TABLE "ODEME_CIZELGESI" (

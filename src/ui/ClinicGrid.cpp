@@ -1,6 +1,8 @@
 #include "ClinicGrid.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 
 namespace ClinicGrid {
@@ -27,6 +29,23 @@ void setUp(QTableView *view)
                          [view] { view->resizeColumnsToContents(); });
         view->resizeColumnsToContents();
     }
+}
+
+void addRowActions(QTableView *view, const QList<QAction *> &actions)
+{
+    for (QAction *action : actions)
+        action->setShortcutContext(Qt::WidgetShortcut);
+    view->addActions(actions);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view, &QWidget::customContextMenuRequested, view, [view](const QPoint &at) {
+        const QModelIndex index = view->indexAt(at);
+        if (!index.isValid())
+            return;
+        view->setCurrentIndex(index);
+        QMenu menu(view);
+        menu.addActions(view->actions());
+        menu.exec(view->viewport()->mapToGlobal(at));
+    });
 }
 
 } // namespace ClinicGrid

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QList>
+
+class QAction;
 class QTableView;
 
 // The look and behaviour every list of the program shares: whole-row selection painted
@@ -8,5 +11,10 @@ class QTableView;
 namespace ClinicGrid {
 
 void setUp(QTableView *view);
+
+// Actions on one row, offered by a right click on the row (which becomes the current one).
+// They act on the view's current row; an action with a shortcut takes it while the view has
+// the focus.
+void addRowActions(QTableView *view, const QList<QAction *> &actions);
 
 } // namespace ClinicGrid

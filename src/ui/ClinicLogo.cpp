@@ -4,10 +4,17 @@
 #include "ui/Theme.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
 namespace ClinicLogo {
+
+QPixmap load(const QString &path)
+{
+    // Through QImage: QPixmap's file cache could give the picture a replaced file had.
+    return QFileInfo::exists(path) ? QPixmap::fromImage(QImage(path)) : QPixmap();
+}
 
 void show(QLabel *label, Database &db, ClinicSettingsRepository::Logo logo, QSize room,
           int wordmarkSize)
@@ -18,7 +25,7 @@ void show(QLabel *label, Database &db, ClinicSettingsRepository::Logo logo, QSiz
     } catch (const DatabaseError &) {
         // Without the settings row there is no picture to show.
     }
-    const QPixmap picture = QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
+    const QPixmap picture = load(path);
     if (!picture.isNull() && !room.isEmpty()) {
         label->setPixmap(picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return;

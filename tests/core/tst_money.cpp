@@ -1,4 +1,5 @@
 #include "core/Money.h"
+#include "core/MoneyInput.h"
 
 #include <QTest>
 
@@ -58,6 +59,34 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(qint64, units);
         const std::optional<Money> money = Money::parse(text);
+        QCOMPARE(money.has_value(), valid);
+        if (valid)
+            QCOMPARE(money->units(), units);
+    }
+
+    // What a person types into an amount box: dots only between thousands.
+    void typedAmounts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("units");
+        QTest::newRow("display form") << "1.500,00" << true << qint64(15000000);
+        QTest::newRow("bare") << "1500" << true << qint64(15000000);
+        QTest::newRow("millions") << "12.345.678,9" << true << qint64(123456789000);
+        QTest::newRow("negative grouped") << "-1.500" << true << qint64(-15000000);
+        QTest::newRow("english decimal point") << "1500.50" << false << qint64(0);
+        QTest::newRow("short group") << "1.50" << false << qint64(0);
+        QTest::newRow("long group") << "1.5000" << false << qint64(0);
+        QTest::newRow("leading dot") << ".500" << false << qint64(0);
+        QTest::newRow("wide first group") << "1500.000" << false << qint64(0);
+        QTest::newRow("letters") << "bin beş yüz" << false << qint64(0);
+    }
+    void typedAmounts()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(qint64, units);
+        const std::optional<Money> money = MoneyInput::parse(text);
         QCOMPARE(money.has_value(), valid);
         if (valid)
             QCOMPARE(money->units(), units);

@@ -109,10 +109,12 @@ static const char *const expectedTables[][2] = {
 };
 
 // Columns the program adds to the data model: each draft row names the workstation it
-// belongs to, so two examination screens never see each other's drafts.
+// belongs to, so two examination screens never see each other's drafts; the SMS settings
+// keep the address of the provider's gateway.
 static const char *const addedColumns[][2] = {
     {"gecici_ICD_MUAYENE", "ISTASYON:Text"},
     {"GeciciRecete", "ISTASYON:Text"},
+    {"SMS_AYARI", "API_SUNUCU:Text API_YOLU:Text"},
 };
 
 class TestSchema : public QObject

@@ -1,0 +1,63 @@
+#include "BasicSettingsTab.h"
+
+#include "ui/InputRules.h"
+#include "ui/Theme.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+
+BasicSettingsTab::BasicSettingsTab(ClinicContext &ctx, QWidget *parent)
+    : FormWidget(parent)
+    , m_workflow(ctx, [] { QCoreApplication::exit(0); })
+{
+    InputRules::digitsOnly(ui().yeniSifre);
+    InputRules::digitsOnly(ui().yeniSifreTekrar);
+    ui().temaListesi->addItems(BasicSettingsWorkflow::themeChoices());
+    ui().temaListesi->setCurrentRow(m_workflow.currentThemeChoice());
+    ui().veritabaniGrubu->hide();
+    ui().sEdit9->setText(m_workflow.databaseFolder());
+
+    connect(ui().yeniSifre, &QLineEdit::returnPressed, ui().yeniSifreTekrar,
+            qOverload<>(&QWidget::setFocus));
+    connect(ui().yeniSifreTekrar, &QLineEdit::returnPressed, this,
+            &BasicSettingsTab::changeLoginCode);
+    connect(ui().sBitBtn1, &QPushButton::clicked, this, &BasicSettingsTab::changeLoginCode);
+    connect(ui().sBitBtn9, &QPushButton::clicked, this, &BasicSettingsTab::saveTheme);
+    connect(ui().sBitBtn10, &QPushButton::clicked, this, &BasicSettingsTab::resetTheme);
+    connect(ui().sBitBtn7, &QPushButton::clicked, this,
+            [this] { m_workflow.connectDatabaseFolder(ui().sEdit9->text()); });
+    connect(ui().sBitBtn8, &QPushButton::clicked, this,
+            [this] { m_workflow.disconnectDatabaseFolder(); });
+}
+
+void BasicSettingsTab::setEndProgram(std::function<void()> endProgram)
+{
+    m_workflow.setEndProgram(std::move(endProgram));
+}
+
+void BasicSettingsTab::showDatabaseFolder()
+{
+    ui().veritabaniGrubu->show();
+    ui().sEdit9->setFocus();
+}
+
+void BasicSettingsTab::changeLoginCode()
+{
+    QApplication::beep();
+    if (m_workflow.changeLoginCode(ui().yeniSifre->text(), ui().yeniSifreTekrar->text())) {
+        ui().yeniSifre->clear();
+        ui().yeniSifreTekrar->clear();
+    }
+}
+
+void BasicSettingsTab::saveTheme()
+{
+    m_workflow.saveTheme(ui().temaListesi->currentRow());
+}
+
+void BasicSettingsTab::resetTheme()
+{
+    Theme::apply(Theme::PlainName);
+    ui().temaListesi->setCurrentRow(0);
+    m_workflow.resetTheme();
+}

@@ -1,0 +1,96 @@
+#include "BasicSettingsWorkflow.h"
+
+#include "core/Digest.h"
+#include "core/Prompter.h"
+#include "core/UserSettings.h"
+#include "db/ClinicContext.h"
+#include "ui/Theme.h"
+
+#include <algorithm>
+
+namespace {
+const QString doneText = QStringLiteral("İşleminiz başarıyla gerçekleştirilmiştir.");
+} // namespace
+
+BasicSettingsWorkflow::BasicSettingsWorkflow(ClinicContext &ctx, std::function<void()> endProgram)
+    : m_ctx(ctx)
+    , m_endProgram(std::move(endProgram))
+{
+}
+
+bool BasicSettingsWorkflow::changeLoginCode(const QString &code, const QString &repeated)
+{
+    Prompter &prompter = m_ctx.prompter();
+    if (code.isEmpty()) {
+        prompter.warn(QStringLiteral("Lütfen önce bir değer giriniz."));
+        return false;
+    }
+    if (!std::all_of(code.begin(), code.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; })) {
+        prompter.warn(QStringLiteral("Giriş şifresi yalnızca rakamlardan oluşabilir; giriş "
+                                     "ekranındaki tuş takımında yalnızca rakamlar vardır."));
+        return false;
+    }
+    if (repeated != code) {
+        prompter.warn(QStringLiteral("Yazdığınız iki şifre birbirini tutmuyor. Lütfen yeni "
+                                     "şifreyi iki kutuya da aynı yazınız."));
+        return false;
+    }
+    if (!prompter.ask(
+            QStringLiteral("Program Giriş Şifresini Değiştirmek istediğinize emin misiniz ?")))
+        return false;
+    m_ctx.settings().setValue(SettingKeys::GirisSifresi, Digest::of(code));
+    prompter.inform(QStringLiteral("Başarılı bir şekilde kaydınızı aldık.\r\n Bir sonraki "
+                                   "girişinizde bunu hatırlayacağız"));
+    return true;
+}
+
+QStringList BasicSettingsWorkflow::themeChoices()
+{
+    return QStringList(PlainChoice) + Theme::names();
+}
+
+int BasicSettingsWorkflow::currentThemeChoice() const
+{
+    const int index = int(
+        Theme::names().indexOf(Theme::nameForSetting(m_ctx.settings().text(SettingKeys::TEMA))));
+    return index < 0 ? 0 : index + 1;
+}
+
+void BasicSettingsWorkflow::saveTheme(int choice)
+{
+    const QStringList &names = Theme::names();
+    const bool named = choice >= 1 && choice <= names.size();
+    m_ctx.settings().setValue(SettingKeys::TEMA, named ? names[choice - 1] : Theme::PlainName);
+    m_ctx.prompter().inform(doneText);
+}
+
+void BasicSettingsWorkflow::resetTheme()
+{
+    m_ctx.settings().setValue(SettingKeys::TEMA, Theme::PlainName);
+    m_ctx.prompter().inform(doneText);
+}
+
+QString BasicSettingsWorkflow::databaseFolder() const
+{
+    return m_ctx.settings().text(SettingKeys::VeritabaniYOLU);
+}
+
+bool BasicSettingsWorkflow::connectDatabaseFolder(const QString &folder)
+{
+    if (folder.trimmed().isEmpty()) {
+        m_ctx.prompter().warn(QStringLiteral("Veritabanı Yolu Boş Olamaz.."));
+        return false;
+    }
+    m_ctx.settings().setValue(SettingKeys::VeritabaniYOLU, folder.trimmed());
+    m_ctx.prompter().inform(QStringLiteral("VERİTABANI BAŞARILI BİR ŞEKİLDE BAĞLANTI."));
+    m_endProgram();
+    return true;
+}
+
+void BasicSettingsWorkflow::disconnectDatabaseFolder()
+{
+    m_ctx.settings().remove(SettingKeys::VeritabaniYOLU);
+    m_ctx.prompter().inform(
+        QStringLiteral("HARİCİ VERİTABANI BAĞLANTISI BAŞARILI BİR ŞEKİLDE KESİLMİŞTİR."));
+    m_endProgram();
+}
