@@ -66,11 +66,16 @@ void trContains(sqlite3_context *context, int, sqlite3_value **args)
     }
     bool found = false;
     if (needle->caseless) {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(args[0]));
-        found = text && std::string_view(text, std::size_t(sqlite3_value_bytes(args[0])))
-                                .find(std::string_view(needle->bytes.constData(),
-                                                       std::size_t(needle->bytes.size()))) !=
-                            std::string_view::npos;
+        // A stored text is read in place (the clinic database keeps UTF-8); a number is
+        // turned into its text first.
+        const void *bytes = sqlite3_value_type(args[0]) == SQLITE_TEXT
+                                ? sqlite3_value_blob(args[0])
+                                : sqlite3_value_text(args[0]);
+        const std::string_view text(static_cast<const char *>(bytes),
+                                    bytes ? std::size_t(sqlite3_value_bytes(args[0])) : 0);
+        found = text.find(std::string_view(needle->bytes.constData(),
+                                           std::size_t(needle->bytes.size()))) !=
+                std::string_view::npos;
     } else {
         found = TurkishText::containsLowered(textOf(args[0]), needle->lowered);
     }
