@@ -130,8 +130,11 @@ QList<Row> programRows(const QJsonObject &program)
         row(QStringLiteral("Program: resident memory at the login window (VmRSS)"),
             program.value(QStringLiteral("rss_kb")).toDouble() / kbPerMb, 150,
             QStringLiteral("MB")),
-        row(QStringLiteral("Program: peak resident memory (VmHWM)"),
-            program.value(QStringLiteral("hwm_kb")).toDouble() / kbPerMb, 150,
+        row(QStringLiteral("Program: resident memory, polyclinic screen open (VmRSS)"),
+            program.value(QStringLiteral("polyclinic_rss_kb")).toDouble() / kbPerMb, 150,
+            QStringLiteral("MB")),
+        row(QStringLiteral("Program: peak resident memory until then (VmHWM)"),
+            program.value(QStringLiteral("polyclinic_hwm_kb")).toDouble() / kbPerMb, 150,
             QStringLiteral("MB")),
     };
 }
@@ -166,8 +169,10 @@ QString markdown(const QList<Row> &rows, const QJsonObject &generator, const QJs
                      count("ledgerRows"), count("appointments"), count("chatMessages"),
                      count("catalogueCodes"));
     if (!program.isEmpty())
-        text += QStringLiteral("Program rows: the real korvelaklinik on this clinic in a virtual "
-                               "X display, median of %1 starts.\n\n")
+        text += QStringLiteral("Program rows: the real korvelaklinik on a copy of this clinic in "
+                               "a virtual X display, measured from outside "
+                               "(bench/program-startup), median of %1 starts; after the login "
+                               "window it logs in and opens the polyclinic screen.\n\n")
                     .arg(program.value(QStringLiteral("runs")).toInt());
     text += QStringLiteral("| Case | Median | Target | Verdict |\n|---|---:|---:|---|\n");
     for (const Row &row : rows)
