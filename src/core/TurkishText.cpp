@@ -48,15 +48,19 @@ QString toLower(QStringView text)
 
 bool contains(QStringView haystack, QStringView needle)
 {
-    if (needle.isEmpty())
+    return containsLowered(haystack, toLower(needle));
+}
+
+bool containsLowered(QStringView haystack, QStringView loweredNeedle)
+{
+    if (loweredNeedle.isEmpty())
         return true;
-    const QString foldedNeedle = toLower(needle);
-    const qsizetype last = haystack.size() - foldedNeedle.size();
+    const qsizetype last = haystack.size() - loweredNeedle.size();
     for (qsizetype start = 0; start <= last; ++start) {
         qsizetype i = 0;
-        while (i < foldedNeedle.size() && lowerChar(haystack[start + i]) == foldedNeedle[i])
+        while (i < loweredNeedle.size() && lowerChar(haystack[start + i]) == loweredNeedle[i])
             ++i;
-        if (i == foldedNeedle.size())
+        if (i == loweredNeedle.size())
             return true;
     }
     return false;

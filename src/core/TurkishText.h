@@ -13,5 +13,8 @@ QString toLower(QStringView text);
 // "ayşe" finds "AYŞE", "istanbul" finds "İSTANBUL", "ışık" finds "IŞIK".
 // An empty needle is found everywhere.
 bool contains(QStringView haystack, QStringView needle);
+// The same with a needle already passed through toLower(), for testing many texts against one
+// needle without lower-casing it again each time.
+bool containsLowered(QStringView haystack, QStringView loweredNeedle);
 
 } // namespace TurkishText

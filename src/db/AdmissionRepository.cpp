@@ -165,8 +165,10 @@ QSqlQuery AdmissionRepository::worklistQuery(const WorklistFilter &filter, const
         conditions << QStringLiteral("trcontains(TCNo, ?)");
         params << filter.tcNo;
     }
+    // The unary plus keeps SQLite from walking the whole table backwards in row order to
+    // save a sort: the ten days' rows come from the date index and are sorted afterwards.
     const QString order = !filter.day && filter.view == View::LastTenDays
-                              ? QStringLiteral("no DESC")
+                              ? QStringLiteral("+no DESC")
                               : QStringLiteral("Kabul, sira, no");
     return m_db.modelQuery(
         QStringLiteral("SELECT no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo, %1 AS Tarih, KONTROL, "

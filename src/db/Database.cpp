@@ -170,6 +170,9 @@ void Database::verifyClinicDatabase()
     // A rollback journal, not WAL: WAL needs shared memory, which network folders lack.
     exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    // Room for the indexes that the lists and live searches walk (about 32 MB): searching years
+    // of rows then reads the file's pages once rather than on every keystroke.
+    exec(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
 void Database::create(const QString &folder)

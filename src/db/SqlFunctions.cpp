@@ -10,6 +10,10 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
 namespace {
 
 QStringView textOf(sqlite3_value *value)
@@ -20,15 +24,62 @@ QStringView textOf(sqlite3_value *value)
     return QStringView(data, sqlite3_value_bytes16(value) / 2);
 }
 
+// The search text of one statement, prepared once: a live search tests it against every row.
+struct Needle
+{
+    explicit Needle(QStringView text)
+        : lowered(TurkishText::toLower(text))
+    {
+        // Digits, blanks and signs have no letter case, so their stored bytes can be compared
+        // as they are, without turning every row's text into UTF-16 first.
+        caseless = std::all_of(text.begin(), text.end(),
+                               [](QChar c) { return c.unicode() < 0x80 && !c.isLetter(); });
+        if (caseless)
+            bytes = text.toUtf8();
+    }
+
+    QString lowered;
+    QByteArray bytes;
+    bool caseless = false;
+};
+
+void deleteNeedle(void *needle)
+{
+    delete static_cast<Needle *>(needle);
+}
+
 void trContains(sqlite3_context *context, int, sqlite3_value **args)
 {
     if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
         sqlite3_result_int(context, 0);
         return;
     }
-    // Read the needle first: converting one value to UTF-16 never moves the other's text.
-    const QString needle = textOf(args[1]).toString();
-    sqlite3_result_int(context, TurkishText::contains(textOf(args[0]), needle) ? 1 : 0);
+    // The needle is a bound value, the same for every row: SQLite keeps it with the statement.
+    // Reading it first also keeps its text in place while the haystack is converted.
+    auto *needle = static_cast<const Needle *>(sqlite3_get_auxdata(context, 1));
+    std::optional<Needle> unsaved;
+    if (!needle) {
+        sqlite3_set_auxdata(context, 1, new Needle(textOf(args[1])), deleteNeedle);
+        needle = static_cast<const Needle *>(sqlite3_get_auxdata(context, 1));
+        if (!needle)
+            needle = &unsaved.emplace(textOf(args[1]));
+    }
+    bool found = false;
+    if (needle->caseless) {
+        // A stored text is read in place (the clinic database keeps UTF-8); a number is
+        // turned into its text first.
+        const void *bytes = sqlite3_value_type(args[0]) == SQLITE_TEXT
+                                ? sqlite3_value_blob(args[0])
+                                : sqlite3_value_text(args[0]);
+        const std::string_view text(static_cast<const char *>(bytes),
+                                    bytes ? std::size_t(sqlite3_value_bytes(args[0])) : 0);
+        found = text.find(std::string_view(needle->bytes.constData(),
+                                           std::size_t(needle->bytes.size()))) !=
+                std::string_view::npos;
+    } else {
+        found = TurkishText::containsLowered(textOf(args[0]), needle->lowered);
+    }
+    sqlite3_result_int(context, found ? 1 : 0);
 }
 
 } // namespace

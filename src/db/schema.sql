@@ -528,7 +528,15 @@ CREATE INDEX "ix_MUAYENE_TAKIP_HASTA_NO" ON "MUAYENE_TAKIP" ("HASTA_NO")
 ;
 CREATE INDEX "ix_MUAYENE_TAKIP_HASTA_TC" ON "MUAYENE_TAKIP" ("HASTA_TC")
 ;
-CREATE INDEX "ix_MUAYENE_TAKIP_TARIH" ON "MUAYENE_TAKIP" ("TARIH")
+-- The examinations list in its order, with the columns its search boxes look into: a search
+-- that matches few rows tests every entry of this index instead of every examination row.
+CREATE INDEX "ix_MUAYENE_TAKIP_list" ON "MUAYENE_TAKIP"
+    ("TARIH", "MUAYENE_NO", "HASTA_ADI", "HASTA_SOYADI", "HASTA_TC", "PROTOKOL_NO")
+;
+-- Everything the general summary counts and adds up, so that its figures come from the index
+-- alone instead of from years of full examination rows.
+CREATE INDEX "ix_MUAYENE_TAKIP_summary" ON "MUAYENE_TAKIP"
+    ("TARIH", "KONTROL", "FATURALI", "FATURA_HIZMET_NO", "FATURA_FIYATI")
 ;
 CREATE INDEX "ix_ICD_MUAYENE_PROTOKOL_NO" ON "ICD_MUAYENE" ("PROTOKOL_NO")
 ;

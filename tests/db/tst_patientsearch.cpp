@@ -1,6 +1,7 @@
 #include "ClinicFixture.h"
 #include "db/PatientRepository.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -79,6 +80,33 @@ private slots:
         QVERIFY(query.next());
         QCOMPARE(query.value(11).toString(), QStringLiteral("02.01.1990"));
         QVERIFY(!query.next());
+    }
+
+    // The search text is prepared once per statement: running the statement again with
+    // another text, or a text with letters after one without, must not reuse the old one.
+    void sameStatementWithAnotherText()
+    {
+        ClinicFixture clinic;
+        PatientRepository patients(clinic.db());
+        addPatient(patients, "AYŞE", "YILMAZ", "10000000001", QDate(1990, 1, 2));
+        addPatient(patients, "ALİ", "IŞIK", "20000000002", QDate(2001, 7, 8));
+        QSqlQuery query(clinic.db().connection());
+        QVERIFY(query.prepare("SELECT Soyadi FROM Hastalar WHERE trcontains(TCNo || Adi, ?) "
+                              "ORDER BY no"));
+        const auto found = [&query](const QString &text) {
+            query.addBindValue(text);
+            if (!query.exec())
+                return QStringList{query.lastError().text()};
+            QStringList surnames;
+            while (query.next())
+                surnames << query.value(0).toString();
+            return surnames;
+        };
+        QCOMPARE(found("0001"), QStringList{"YILMAZ"});
+        QCOMPARE(found("2"), QStringList{"IŞIK"});
+        QCOMPARE(found("1ali"), QStringList{});
+        QCOMPARE(found("2ali"), QStringList{"IŞIK"});
+        QCOMPARE(found("0"), (QStringList{"YILMAZ", "IŞIK"}));
     }
 
     void foundByTcWithAllFields()

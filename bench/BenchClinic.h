@@ -1,0 +1,73 @@
+#pragma once
+
+#include "FixedClock.h"
+#include "ScriptedDesktop.h"
+#include "core/Prompter.h"
+#include "db/ClinicContext.h"
+#include "screens/patients/AdmissionWorkflow.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+// Answers every question Yes, as a user who goes on with each action, and keeps the warnings,
+// which in a benchmark mean that an action failed.
+class AnsweringPrompter final : public Prompter
+{
+public:
+    void inform(const QString &, const QString &) override {}
+    void warn(const QString &text, const QString &) override { warnings << text; }
+    bool ask(const QString &, const QString &) override { return true; }
+
+    QStringList warnings;
+};
+
+// A working copy of a generated clinic, opened as the program opens it, with a desktop that
+// answers Yes and a clock standing late on the clinic's last day. The benchmarks may write
+// into the copy; the generated clinic stays as it was.
+class BenchClinic
+{
+public:
+    // What the cases act on, read from the clinic once.
+    struct Facts
+    {
+        QDate lastDay;
+        qint64 waitingAdmission = 0;   // an ordinary visit waiting today
+        qint64 controlAdmission = 0;   // a control visit waiting today
+        qint64 completedAdmission = 0; // today's completed visit of the most seen patient
+        qint64 completedPatientExaminations = 0;
+        QString identityPrefix; // the first digits of a patient's T.C. number
+        QString fileNumber;     // a patient's whole file number
+        // Patients not yet admitted today, ready to be admitted.
+        std::vector<AdmissionRequest> admissions;
+    };
+
+    // Throws DatabaseError when the folder holds no usable generated clinic.
+    explicit BenchClinic(const QString &generatedFolder);
+    ~BenchClinic();
+
+    // The working copy's folder and its per-user settings folder.
+    QString folder() const { return m_copy.path(); }
+    QString settingsFolder() const;
+
+    ClinicContext &context() { return *m_context; }
+    Database &db() { return m_context->db(); }
+    const Facts &facts() const { return m_facts; }
+    // A context of its own on the same working copy, as a new start of the program would get.
+    std::unique_ptr<ClinicContext> openContext();
+
+    AnsweringPrompter prompter;
+    ScriptedFileDialogs fileDialogs;
+    RecordingShell shell;
+    FixedClock clock;
+
+private:
+    void readFacts();
+
+    QTemporaryDir m_copy;
+    std::unique_ptr<ClinicContext> m_context;
+    Facts m_facts;
+};

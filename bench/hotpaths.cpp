@@ -1,0 +1,357 @@
+// korvela_bench: the program's hot paths, timed on a generated clinic; see README.md.
+//
+// Each case runs the repository and workflow code its screen runs, and reads rows the way the
+// screen's model does. Times are wall-clock milliseconds; every case carries its target in the
+// counter target_ms, which bench/run compares the median with.
+
+#include "BenchClinic.h"
+#include "app/DatabaseFolderWorkflow.h"
+#include "app/TMdiForm.h"
+#include "core/ClinicPaths.h"
+#include "core/UserSettings.h"
+#include "db/AdmissionRepository.h"
+#include "db/ChatRepository.h"
+#include "db/ClinicSettingsRepository.h"
+#include "db/ConnectionGuard.h"
+#include "db/DiagnosisRepository.h"
+#include "db/ExaminationRepository.h"
+#include "screens/patients/PatientListModel.h"
+#include "screens/polyclinic/CallWorkflow.h"
+#include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationState.h"
+#include "screens/polyclinic/VisitListModel.h"
+#include "screens/summary/GeneralSummaryWorkflow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSqlQueryModel>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr double StartupMs = 1000;
+constexpr double InteractiveMs = 20;
+constexpr double TickMs = 2;
+constexpr double AllTimeSummaryMs = 150;
+
+using Body = std::function<void(benchmark::State &)>;
+
+void add(const std::string &name, double targetMs, Body body)
+{
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [targetMs, body](benchmark::State &state) {
+                                     state.counters["target_ms"] = targetMs;
+                                     body(state);
+                                 })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+// A case whose screen is not in this tree yet: listed, never timed.
+void addPlaceholder(const std::string &name, double targetMs, const std::string &why)
+{
+    const std::string message =
+        "placeholder (target " + std::to_string(int(targetMs)) + " ms): " + why;
+    add(name, targetMs, [message](benchmark::State &state) {
+        state.SkipWithError(message.c_str());
+        for (auto _ : state) {
+        }
+    });
+}
+
+// Stops the case when a workflow showed a warning: the action failed and its time means nothing.
+bool failed(benchmark::State &state, AnsweringPrompter &prompter)
+{
+    if (prompter.warnings.isEmpty())
+        return false;
+    state.SkipWithError(prompter.warnings.first().toStdString().c_str());
+    prompter.warnings.clear();
+    return true;
+}
+
+void addStartup(BenchClinic &clinic)
+{
+    // Opening the database and reading what the login window shows: the theme and database
+    // folder settings, the login picture's path and the picture.
+    add("Startup/DatabaseAndLoginData", StartupMs, [&clinic](benchmark::State &state) {
+        for (auto _ : state) {
+            std::unique_ptr<ClinicContext> ctx = clinic.openContext();
+            benchmark::DoNotOptimize(ctx->settings().text(SettingKeys::TEMA));
+            benchmark::DoNotOptimize(
+                DatabaseFolderWorkflow(*ctx).choose(ClinicPaths::clinicFolder()).folder);
+            const QString logo =
+                ClinicSettingsRepository(ctx->db()).logoPath(ClinicSettingsRepository::Logo::Login);
+            benchmark::DoNotOptimize(QImage(logo).size());
+        }
+    });
+    // The same, and the login window itself built and shown (offscreen).
+    add("Startup/LoginWindowShown", StartupMs, [&clinic](benchmark::State &state) {
+        for (auto _ : state) {
+            std::unique_ptr<ClinicContext> ctx = clinic.openContext();
+            TMdiForm login(*ctx);
+            login.show();
+            // The window finishes its set-up (folder choice, picture) once it is on screen.
+            QCoreApplication::processEvents();
+            if (failed(state, clinic.prompter))
+                break;
+        }
+    });
+}
+
+void addPatientSearch(BenchClinic &clinic)
+{
+    using Column = PatientRepository::SearchColumn;
+    const BenchClinic::Facts &facts = clinic.facts();
+    const std::pair<std::string, std::pair<Column, QString>> searches[] = {
+        {"PatientSearch/Name:a", {Column::Adi, QStringLiteral("a")}},
+        {"PatientSearch/Name:ay", {Column::Adi, QStringLiteral("ay")}},
+        {"PatientSearch/TcPrefix", {Column::TCNo, facts.identityPrefix}},
+        {"PatientSearch/FileNumber", {Column::DosyaNo, facts.fileNumber}},
+    };
+    for (const auto &[name, search] : searches) {
+        add(name, InteractiveMs, [&clinic, search = search](benchmark::State &state) {
+            // The registry's list: the model reads the first screenful (or all, when fewer).
+            PatientListModel model(clinic.db(), PatientRepository::ListOrder::NewestFirst);
+            for (auto _ : state)
+                model.search(search.first, search.second);
+            state.counters["rows"] = model.rowCount();
+        });
+    }
+}
+
+void addWorklist(BenchClinic &clinic)
+{
+    using View = WorklistFilter::View;
+    const auto view = [](View view) {
+        WorklistFilter filter;
+        filter.view = view;
+        return filter;
+    };
+    WorklistFilter pastDay;
+    pastDay.day = clinic.facts().lastDay.addDays(-28);
+    WorklistFilter byName = view(View::All);
+    byName.name = QStringLiteral("ay");
+    const std::pair<std::string, WorklistFilter> lists[] = {
+        {"Worklist/All", view(View::All)},
+        {"Worklist/Waiting", view(View::Waiting)},
+        {"Worklist/Examined", view(View::Examined)},
+        {"Worklist/LastTenDays", view(View::LastTenDays)},
+        {"Worklist/Day", pastDay},
+        {"Worklist/NameSearch", byName},
+    };
+    for (const auto &[name, filter] : lists) {
+        add(name, InteractiveMs, [&clinic, filter = filter](benchmark::State &state) {
+            // The polyclinic's worklist model reads every row, with the services' colours.
+            VisitListModel model({1, 7, 8}, {});
+            for (auto _ : state) {
+                model.show(
+                    AdmissionRepository(clinic.db()).worklistQuery(filter, clinic.clock.today()),
+                    clinic.db());
+                while (model.canFetchMore())
+                    model.fetchMore();
+            }
+            state.counters["rows"] = model.rowCount();
+        });
+    }
+}
+
+void addAllExaminations(BenchClinic &clinic)
+{
+    // The polyclinic's list of every examination: read when the screen opens, and searched
+    // by its four boxes on every keystroke.
+    using Search = ExaminationRepository::Search;
+    const std::pair<std::string, std::pair<Search, QString>> lists[] = {
+        {"AllExaminations/Open", {Search::None, QString()}},
+        {"AllExaminations/Name:ay", {Search::Adi, QStringLiteral("ay")}},
+        {"AllExaminations/TcPart", {Search::TC, clinic.facts().identityPrefix}},
+        {"AllExaminations/ProtocolNumber", {Search::ProtocolNo, QStringLiteral("7000123456")}},
+    };
+    for (const auto &[name, search] : lists) {
+        add(name, InteractiveMs, [&clinic, search = search](benchmark::State &state) {
+            VisitListModel model({-1, 7, 8}, {});
+            for (auto _ : state)
+                model.show(
+                    ExaminationRepository(clinic.db()).allQuery(search.first, search.second, false),
+                    clinic.db());
+            state.counters["rows"] = model.rowCount();
+        });
+    }
+}
+
+void addTick(BenchClinic &clinic)
+{
+    // The polyclinic screen's timer, once a second.
+    add("Polyclinic/Tick", TickMs, [&clinic](benchmark::State &state) {
+        ClinicContext &ctx = clinic.context();
+        int waiting = 0;
+        for (auto _ : state) {
+            if (!ctx.connection().checkAndRetry())
+                break;
+            waiting = AdmissionRepository(ctx.db()).waitingCountOn(ctx.clock().today());
+            benchmark::DoNotOptimize(ChatRepository(ctx.db()).unreadCount(ctx.chatOwnId));
+        }
+        failed(state, clinic.prompter);
+        state.counters["rows"] = waiting;
+    });
+}
+
+void addAdmission(BenchClinic &clinic)
+{
+    // A reception admission of a patient not yet admitted today; the rows are removed again
+    // afterwards so that the later cases see the clinic as generated.
+    add("Admission/Admit", InteractiveMs, [&clinic](benchmark::State &state) {
+        Database &db = clinic.db();
+        const qint64 before = db.scalar(QStringLiteral("SELECT max(no) FROM Randevu")).toLongLong();
+        const std::vector<AdmissionRequest> &requests = clinic.facts().admissions;
+        AdmissionWorkflow workflow(clinic.context(), AdmissionWorkflow::Kind::Reception);
+        std::size_t next = 0;
+        for (auto _ : state) {
+            if (next == requests.size()) {
+                state.SkipWithError("more admissions than fresh patients");
+                break;
+            }
+            if (workflow.admit(requests[next++]) != AdmissionWorkflow::Outcome::Admitted) {
+                if (!failed(state, clinic.prompter))
+                    state.SkipWithError("admission refused");
+                break;
+            }
+        }
+        db.exec(QStringLiteral("DELETE FROM Randevu WHERE no > ?"), {before});
+    });
+}
+
+void addCalls(BenchClinic &clinic)
+{
+    const BenchClinic::Facts &facts = clinic.facts();
+    const std::pair<std::string, qint64> calls[] = {
+        {"Call/Waiting", facts.waitingAdmission},
+        {"Call/ControlVisit", facts.controlAdmission},
+        {"Call/CompletedVisit", facts.completedAdmission},
+    };
+    for (const auto &[name, admission] : calls) {
+        add(name, InteractiveMs, [&clinic, admission = admission](benchmark::State &state) {
+            ClinicContext &ctx = clinic.context();
+            ExaminationState examination;
+            ExaminationForm form;
+            CallWorkflow call(ctx, examination, form);
+            // What the side panel shows after the call: the draft diagnoses and the patient's
+            // past examinations.
+            QSqlQueryModel diagnoses;
+            VisitListModel past({-1, 5, 6}, {});
+            for (auto _ : state) {
+                if (call.call(admission) != CallWorkflow::Outcome::Called)
+                    break;
+                diagnoses.setQuery(DiagnosisRepository(ctx.db(), ctx.workstationId).draftsQuery());
+                past.show(ExaminationRepository(ctx.db()).pastQuery(examination.patientNo,
+                                                                    ctx.billedOnly().isOn()),
+                          ctx.db());
+            }
+            failed(state, clinic.prompter);
+            call.clear();
+            state.counters["rows"] = past.rowCount();
+            state.counters["diagnoses"] = diagnoses.rowCount();
+        });
+    }
+}
+
+void addSummary(BenchClinic &clinic)
+{
+    using Period = GeneralSummaryWorkflow::Period;
+    const std::tuple<std::string, Period, double> periods[] = {
+        {"Summary/Today", Period::Today, InteractiveMs},
+        {"Summary/LastMonth", Period::LastMonth, InteractiveMs},
+        {"Summary/AllTime", Period::AllTime, AllTimeSummaryMs},
+    };
+    for (const auto &[name, period, target] : periods) {
+        add(name, target, [&clinic, period = period](benchmark::State &state) {
+            GeneralSummaryWorkflow summary(clinic.context());
+            for (auto _ : state)
+                if (!summary.showPeriod(period))
+                    break;
+            failed(state, clinic.prompter);
+        });
+    }
+}
+
+// The console report, noting the cases that failed (placeholders aside) so that the program
+// can end with an error when one did.
+class CheckingReporter final : public benchmark::ConsoleReporter
+{
+public:
+    CheckingReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.error_occurred && run.error_message.rfind("placeholder", 0) != 0)
+                failures.push_back(run.benchmark_name() + ": " + run.error_message);
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    std::vector<std::string> failures;
+};
+
+int usage()
+{
+    std::fprintf(stderr, "Usage: korvela_bench --clinic=FOLDER [--benchmark_...]\n"
+                         "FOLDER holds a clinic written by korvela_bench_generate.\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The login window case shows a real window; no display is needed for it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QString folder;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (!argument.startsWith(QStringLiteral("--clinic=")))
+            return usage();
+        folder = argument.mid(9);
+    }
+    if (folder.isEmpty())
+        return usage();
+
+    try {
+        BenchClinic clinic(folder);
+        addStartup(clinic);
+        addPatientSearch(clinic);
+        addWorklist(clinic);
+        addAllExaminations(clinic);
+        addTick(clinic);
+        addCalls(clinic);
+        // The two cases of the diagnosis search and the examination save follow with that
+        // screen; their names keep their place in the table until then.
+        addPlaceholder("IcdCatalogue/SearchPerKeystroke", InteractiveMs,
+                       "the ICD-10 search screen is not built yet");
+        addPlaceholder("Examination/SaveAndUpdate", InteractiveMs,
+                       "the examination save is not built yet");
+        addSummary(clinic);
+        addAdmission(clinic);
+        CheckingReporter reporter;
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        benchmark::Shutdown();
+        for (const std::string &failure : reporter.failures)
+            std::fprintf(stderr, "failed: %s\n", failure.c_str());
+        return reporter.failures.empty() ? 0 : 1;
+    } catch (const DatabaseError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message()));
+        return 1;
+    }
+}

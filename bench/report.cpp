@@ -1,0 +1,241 @@
+// korvela_bench_report: turns one benchmark run into bench/results/latest.json and the
+// markdown table (case, median, target, verdict); see README.md.
+//
+//   korvela_bench_report --benchmarks GB.json --generator generator.json
+//                        [--program program.json] --json OUT.json --markdown OUT.md
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+struct Row
+{
+    QString name;
+    QString median; // as shown; empty when not measured
+    QString target;
+    QString verdict;
+    QJsonObject json;
+};
+
+QJsonObject readObject(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    // Google Benchmark writes a bare NaN for the spread of a counter that stays 0, which is
+    // not JSON.
+    static const QRegularExpression notANumber(QStringLiteral(":\\s*-?(nan|inf)\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromUtf8(in.readAll());
+    text.replace(notANumber, QStringLiteral(": null"));
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+bool writeFile(const QString &file, const QByteArray &bytes)
+{
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(bytes) == bytes.size();
+}
+
+QString number(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString milliseconds(double ms)
+{
+    return number(ms, ms < 1 ? 3 : ms < 10 ? 2 : 1) + QStringLiteral(" ms");
+}
+
+// The cases in the order they ran, each with its median (or, from a single run, its time).
+QList<Row> benchmarkRows(const QJsonObject &results)
+{
+    QList<Row> rows;
+    QHash<QString, qsizetype> byName;
+    for (const QJsonValue &value : results.value(QStringLiteral("benchmarks")).toArray()) {
+        const QJsonObject run = value.toObject();
+        QString name = run.value(QStringLiteral("run_name")).toString();
+        name.remove(QStringLiteral("/real_time"));
+        const bool median =
+            run.value(QStringLiteral("aggregate_name")).toString() == QLatin1String("median");
+        const bool iteration =
+            run.value(QStringLiteral("run_type")).toString() == QLatin1String("iteration");
+        if (!median && !iteration)
+            continue;
+        if (!byName.contains(name)) {
+            byName.insert(name, rows.size());
+            rows.append(Row{name, {}, {}, {}, {}});
+        }
+        Row &row = rows[byName.value(name)];
+        const double target = run.value(QStringLiteral("target_ms")).toDouble();
+        if (target > 0)
+            row.target = QStringLiteral("≤ %1 ms").arg(target);
+        if (run.value(QStringLiteral("error_occurred")).toBool()) {
+            row.verdict = run.value(QStringLiteral("error_message")).toString();
+            row.json = QJsonObject{{QStringLiteral("name"), name},
+                                   {QStringLiteral("target_ms"), target},
+                                   {QStringLiteral("verdict"), row.verdict}};
+            continue;
+        }
+        // A median outranks the single runs it was taken from.
+        if (!median && !row.median.isEmpty())
+            continue;
+        const double ms = run.value(QStringLiteral("real_time")).toDouble();
+        row.median = milliseconds(ms);
+        row.verdict = target <= 0 || ms <= target ? QStringLiteral("ok") : QStringLiteral("MISSED");
+        row.json = QJsonObject{{QStringLiteral("name"), name},
+                               {QStringLiteral("median_ms"), ms},
+                               {QStringLiteral("target_ms"), target},
+                               {QStringLiteral("verdict"), row.verdict}};
+        for (const char *counter : {"rows", "diagnoses"})
+            if (run.contains(QLatin1String(counter)))
+                row.json.insert(QLatin1String(counter), run.value(QLatin1String(counter)));
+    }
+    return rows;
+}
+
+// The real program measured from outside (bench/program-startup).
+QList<Row> programRows(const QJsonObject &program)
+{
+    if (program.isEmpty())
+        return {};
+    const auto row = [](const QString &name, double value, double target, const QString &unit) {
+        const QString shown = number(value, unit == QLatin1String("MB") ? 1 : 0) + u' ' + unit;
+        const QString verdict = value <= target ? QStringLiteral("ok") : QStringLiteral("MISSED");
+        return Row{name, shown, QStringLiteral("≤ %1 %2").arg(target).arg(unit), verdict,
+                   QJsonObject{{QStringLiteral("name"), name},
+                               {QStringLiteral("median"), value},
+                               {QStringLiteral("unit"), unit},
+                               {QStringLiteral("target"), target},
+                               {QStringLiteral("verdict"), verdict}}};
+    };
+    const double kbPerMb = 1024.0;
+    return {
+        row(QStringLiteral("Program: start to login window on screen (wall)"),
+            program.value(QStringLiteral("window_ms")).toDouble(), 1000, QStringLiteral("ms")),
+        row(QStringLiteral("Program: CPU time until idle at the login window"),
+            program.value(QStringLiteral("cpu_ms")).toDouble(), 1000, QStringLiteral("ms")),
+        row(QStringLiteral("Program: resident memory at the login window (VmRSS)"),
+            program.value(QStringLiteral("rss_kb")).toDouble() / kbPerMb, 150,
+            QStringLiteral("MB")),
+        row(QStringLiteral("Program: resident memory, polyclinic screen open (VmRSS)"),
+            program.value(QStringLiteral("polyclinic_rss_kb")).toDouble() / kbPerMb, 150,
+            QStringLiteral("MB")),
+        row(QStringLiteral("Program: peak resident memory until then (VmHWM)"),
+            program.value(QStringLiteral("polyclinic_hwm_kb")).toDouble() / kbPerMb, 150,
+            QStringLiteral("MB")),
+    };
+}
+
+QString markdown(const QList<Row> &rows, const QJsonObject &generator, const QJsonObject &results,
+                 const QJsonObject &program)
+{
+    const QLocale english(QLocale::English);
+    const auto count = [&](const char *key) {
+        return english.toString(generator.value(QLatin1String(key)).toInteger());
+    };
+    const QJsonObject context = results.value(QStringLiteral("context")).toObject();
+    QString text;
+    text += QStringLiteral("# Benchmark results\n\n");
+    text += QStringLiteral("Run %1 on %2 (`nproc` = %3, %4 MHz), benchmarks built in Release.\n\n")
+                .arg(context.value(QStringLiteral("date")).toString(),
+                     context.value(QStringLiteral("host_name")).toString())
+                .arg(QThread::idealThreadCount())
+                .arg(context.value(QStringLiteral("mhz_per_cpu")).toInt());
+    text += QStringLiteral("Clinic: scale %1, %2 years up to %3 (seed %4), generated in %5 s: "
+                           "%6 patients, %7 admissions (%8 on the last day), %9 examinations, ")
+                .arg(generator.value(QStringLiteral("scale")).toDouble())
+                .arg(generator.value(QStringLiteral("years")).toInt())
+                .arg(generator.value(QStringLiteral("lastDay")).toString(),
+                     generator.value(QStringLiteral("seed")).toString(),
+                     number(generator.value(QStringLiteral("seconds")).toDouble(), 1),
+                     count("patients"), count("admissions"), count("lastDayAdmissions"),
+                     count("examinations"));
+    text += QStringLiteral("%1 diagnoses, %2 prescriptions with %3 lines, %4 ledger rows, "
+                           "%5 appointments, %6 chat messages, %7 catalogue codes.\n\n")
+                .arg(count("diagnoses"), count("prescriptions"), count("prescriptionLines"),
+                     count("ledgerRows"), count("appointments"), count("chatMessages"),
+                     count("catalogueCodes"));
+    if (!program.isEmpty())
+        text += QStringLiteral("Program rows: the real korvelaklinik on a copy of this clinic in "
+                               "a virtual X display, measured from outside "
+                               "(bench/program-startup), median of %1 starts; after the login "
+                               "window it logs in and opens the polyclinic screen.\n\n")
+                    .arg(program.value(QStringLiteral("runs")).toInt());
+    text += QStringLiteral("| Case | Median | Target | Verdict |\n|---|---:|---:|---|\n");
+    for (const Row &row : rows)
+        text += QStringLiteral("| %1 | %2 | %3 | %4 |\n")
+                    .arg(row.name, row.median.isEmpty() ? QStringLiteral("—") : row.median,
+                         row.target, row.verdict);
+    return text;
+}
+
+int fail(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption benchmarks(QStringLiteral("benchmarks"),
+                                        QStringLiteral("Google Benchmark JSON output."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption generator(QStringLiteral("generator"),
+                                       QStringLiteral("The clinic's generator.json."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption program(QStringLiteral("program"),
+                                     QStringLiteral("Measurements of the real program."),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Combined results."),
+                                  QStringLiteral("FILE"));
+    const QCommandLineOption table(QStringLiteral("markdown"), QStringLiteral("Results table."),
+                                   QStringLiteral("FILE"));
+    parser.addOptions({benchmarks, generator, program, json, table});
+    parser.process(app);
+    if (!parser.isSet(benchmarks) || !parser.isSet(generator) || !parser.isSet(json) ||
+        !parser.isSet(table))
+        return fail(parser.helpText());
+
+    const QJsonObject results = readObject(parser.value(benchmarks));
+    const QJsonObject clinic = readObject(parser.value(generator));
+    const QJsonObject measured =
+        parser.isSet(program) ? readObject(parser.value(program)) : QJsonObject();
+    if (results.isEmpty() || clinic.isEmpty())
+        return fail(QStringLiteral("Benchmark or generator results missing."));
+
+    const QList<Row> rows = benchmarkRows(results) + programRows(measured);
+    QJsonArray cases;
+    for (const Row &row : rows)
+        cases.append(row.json);
+    const QJsonObject combined{
+        {QStringLiteral("nproc"), QThread::idealThreadCount()},
+        {QStringLiteral("generator"), clinic},
+        {QStringLiteral("cases"), cases},
+        {QStringLiteral("program"), measured},
+        {QStringLiteral("googleBenchmark"), results},
+    };
+    const QString text = markdown(rows, clinic, results, measured);
+    if (!writeFile(parser.value(json), QJsonDocument(combined).toJson()) ||
+        !writeFile(parser.value(table), text.toUtf8()))
+        return fail(QStringLiteral("Cannot write the results."));
+    std::printf("%s", text.toUtf8().constData());
+    return 0;
+}
