@@ -15,9 +15,12 @@
 #include "db/ConnectionGuard.h"
 #include "db/DiagnosisRepository.h"
 #include "db/ExaminationRepository.h"
+#include "db/IcdCatalogRepository.h"
+#include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/patients/PatientListModel.h"
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/ExaminationState.h"
 #include "screens/polyclinic/VisitListModel.h"
 #include "screens/summary/GeneralSummaryWorkflow.h"
@@ -53,18 +56,6 @@ void add(const std::string &name, double targetMs, Body body)
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
-}
-
-// A case whose screen is not in this tree yet: listed, never timed.
-void addPlaceholder(const std::string &name, double targetMs, const std::string &why)
-{
-    const std::string message =
-        "placeholder (target " + std::to_string(int(targetMs)) + " ms): " + why;
-    add(name, targetMs, [message](benchmark::State &state) {
-        state.SkipWithError(message.c_str());
-        for (auto _ : state) {
-        }
-    });
 }
 
 // Stops the case when a workflow showed a warning: the action failed and its time means nothing.
@@ -262,6 +253,80 @@ void addCalls(BenchClinic &clinic)
     }
 }
 
+void addIcdSearch(BenchClinic &clinic)
+{
+    // One keystroke in the diagnosis search screen: the catalogue query read the way its grid
+    // model reads it. Each iteration is the next keystroke of a description and of a code.
+    add("IcdCatalogue/SearchPerKeystroke", InteractiveMs, [&clinic](benchmark::State &state) {
+        using Listing = IcdCatalogRepository::Listing;
+        const std::pair<Listing, QString> keystrokes[] = {
+            {Listing::ByName, QStringLiteral("g")},   {Listing::ByName, QStringLiteral("ge")},
+            {Listing::ByName, QStringLiteral("geb")}, {Listing::ByCode, QStringLiteral("O2")},
+            {Listing::ByCode, QStringLiteral("O24")}, {Listing::Favourites, QString()}};
+        IcdCatalogRepository catalogue(clinic.db());
+        QSqlQueryModel model;
+        std::size_t next = 0;
+        for (auto _ : state) {
+            const auto &[listing, text] = keystrokes[next++ % std::size(keystrokes)];
+            model.setQuery(catalogue.query(listing, text));
+        }
+        state.counters["rows"] = model.rowCount();
+    });
+}
+
+void addExaminationSave(BenchClinic &clinic)
+{
+    // Saving the waiting visit's examination ("Kaydet") and correcting it ("Güncelle"): the
+    // record, its diagnoses, the patient's fields and the admission in one transaction each.
+    // The call and the diagnosis before each save are not timed; afterwards the visit is put
+    // back as generated.
+    const auto saveCase = [&clinic](bool update) {
+        return [&clinic, update](benchmark::State &state) {
+            ClinicContext &ctx = clinic.context();
+            Database &db = ctx.db();
+            const qint64 admission = clinic.facts().waitingAdmission;
+            const QString protocol =
+                db.scalar(QStringLiteral("SELECT PROTOKOL_NO FROM Randevu WHERE no = ?"), {admission})
+                    .toString();
+            const auto restore = [&db, admission, protocol] {
+                db.exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = ?"), {protocol});
+                db.exec(QStringLiteral("DELETE FROM ICD_MUAYENE WHERE PROTOKOL_NO = ?"), {protocol});
+                db.exec(QStringLiteral("UPDATE Randevu SET Sonuc = 'Bekliyor', Kabul = '0', "
+                                       "FATURALI = 0 WHERE no = ?"),
+                        {admission});
+            };
+            ExaminationState examination;
+            ExaminationForm form;
+            const auto callWithDiagnosis = [&] {
+                CallWorkflow(ctx, examination, form).call(admission);
+                if (DiagnosisRepository(db, ctx.workstationId).draftCount() == 0)
+                    DiagnosisSearchWorkflow(ctx, examination)
+                        .attach(QStringLiteral("Z34.0"), QStringLiteral("Normal ilk gebeliğin takibi"));
+            };
+            for (auto _ : state) {
+                state.PauseTiming();
+                restore();
+                callWithDiagnosis();
+                if (update) {
+                    ExaminationSaveWorkflow(ctx, examination, form).save();
+                    callWithDiagnosis();
+                }
+                state.ResumeTiming();
+                if (ExaminationSaveWorkflow(ctx, examination, form).save() !=
+                    ExaminationSaveWorkflow::Outcome::Saved) {
+                    if (!failed(state, clinic.prompter))
+                        state.SkipWithError("the examination was not saved");
+                    break;
+                }
+            }
+            restore();
+            CallWorkflow(ctx, examination, form).clear();
+        };
+    };
+    add("Examination/Save", InteractiveMs, saveCase(false));
+    add("Examination/Update", InteractiveMs, saveCase(true));
+}
+
 void addSummary(BenchClinic &clinic)
 {
     using Period = GeneralSummaryWorkflow::Period;
@@ -281,8 +346,8 @@ void addSummary(BenchClinic &clinic)
     }
 }
 
-// The console report, noting the cases that failed (placeholders aside) so that the program
-// can end with an error when one did.
+// The console report, noting the cases that failed so that the program can end with an error
+// when one did.
 class CheckingReporter final : public benchmark::ConsoleReporter
 {
 public:
@@ -294,7 +359,7 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         for (const Run &run : runs)
-            if (run.error_occurred && run.error_message.rfind("placeholder", 0) != 0)
+            if (run.error_occurred)
                 failures.push_back(run.benchmark_name() + ": " + run.error_message);
         ConsoleReporter::ReportRuns(runs);
     }
@@ -336,12 +401,8 @@ int main(int argc, char *argv[])
         addAllExaminations(clinic);
         addTick(clinic);
         addCalls(clinic);
-        // The two cases of the diagnosis search and the examination save follow with that
-        // screen; their names keep their place in the table until then.
-        addPlaceholder("IcdCatalogue/SearchPerKeystroke", InteractiveMs,
-                       "the ICD-10 search screen is not built yet");
-        addPlaceholder("Examination/SaveAndUpdate", InteractiveMs,
-                       "the examination save is not built yet");
+        addIcdSearch(clinic);
+        addExaminationSave(clinic);
         addSummary(clinic);
         addAdmission(clinic);
         CheckingReporter reporter;
