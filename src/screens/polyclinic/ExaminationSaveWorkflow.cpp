@@ -99,13 +99,19 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
     return Outcome::Saved;
 }
 
-void ExaminationSaveWorkflow::updatePatient(bool updating)
+Patient ExaminationSaveWorkflow::findPatient() const
 {
-    PatientRepository patients(m_context.db());
+    // The patient is found again by the T.C. number the header shows.
     const std::optional<Patient> patient =
-        patients.findByTc(m_state.patient ? m_state.patient->TCNo : QString());
+        PatientRepository(m_context.db())
+            .findByTc(m_state.patient ? m_state.patient->TCNo : QString());
     if (!patient)
         throw DatabaseError(QStringLiteral("Hasta kaydı bulunamadı."));
+    return *patient;
+}
+
+void ExaminationSaveWorkflow::updatePatient(const Patient &patient, bool updating)
+{
     QList<std::pair<QString, QVariant>> fields;
     if (!m_form.value(F::HaftaMetni).isEmpty()) {
         fields.append(
@@ -117,13 +123,13 @@ void ExaminationSaveWorkflow::updatePatient(bool updating)
         fields.append({QStringLiteral("KanGrubu"), m_form.value(F::KadinKanGrubu)});
     if (!m_form.value(F::MedeniDurum).isEmpty())
         fields.append({QStringLiteral("MedeniHali"), m_form.value(F::MedeniDurum)});
-    if (!m_form.value(F::Kilo).isEmpty() && patient->Kilo.isEmpty())
+    if (!m_form.value(F::Kilo).isEmpty() && patient.Kilo.isEmpty())
         fields.append({QStringLiteral("Kilo"), m_form.value(F::Kilo)});
     fields.append(
         {QStringLiteral("GecirmisOlduguHastaliklar"), m_form.value(F::GecmisHastaliklar)});
     fields.append({QStringLiteral("GecirmisOlduguAmeliyatlar"), m_form.value(F::Operasyonlar)});
     fields.append({QStringLiteral("KullandigiIlaclar"), m_form.value(F::KullandigiIlaclar)});
-    patients.update(patient->no, fields);
+    PatientRepository(m_context.db()).update(patient.no, fields);
 }
 
 void ExaminationSaveWorkflow::writeNew()
@@ -131,17 +137,16 @@ void ExaminationSaveWorkflow::writeNew()
     Database &db = m_context.db();
     AdmissionRepository admissions(db);
     const std::optional<Admission> admission = admissions.findByNo(m_state.admissionNo);
-    const std::optional<Patient> patient =
-        PatientRepository(db).findByTc(m_state.patient ? m_state.patient->TCNo : QString());
-    if (!admission || !patient)
-        throw DatabaseError(QStringLiteral("Kabul ya da hasta kaydı bulunamadı."));
+    if (!admission)
+        throw DatabaseError(QStringLiteral("Kabul kaydı bulunamadı."));
+    const Patient patient = findPatient();
 
     Examination examination;
     ExaminationMapping::store(m_form, examination);
-    examination.HASTA_NO = patient->no;
-    examination.HASTA_ADI = patient->Adi;
-    examination.HASTA_SOYADI = patient->Soyadi;
-    examination.HASTA_TC = patient->TCNo;
+    examination.HASTA_NO = patient.no;
+    examination.HASTA_ADI = patient.Adi;
+    examination.HASTA_SOYADI = patient.Soyadi;
+    examination.HASTA_TC = patient.TCNo;
     const QDateTime moment =
         m_state.GecmisMuayene ? m_state.pastExaminationMoment : m_context.clock().now();
     examination.TARIH = moment.date();
@@ -159,7 +164,7 @@ void ExaminationSaveWorkflow::writeNew()
     examination.Gebelik = admission->Gebelik;
     ExaminationRepository(db).insert(examination);
 
-    updatePatient(false);
+    updatePatient(patient, false);
     DiagnosisRepository(db, m_context.workstationId).saveDrafts(std::nullopt);
     admissions.markExamined(admission->no, m_state.FATURALI ? 0 : 1);
 }
@@ -168,7 +173,7 @@ void ExaminationSaveWorkflow::writeUpdate()
 {
     Database &db = m_context.db();
     ExaminationRepository examinations(db);
-    updatePatient(true);
+    updatePatient(findPatient(), true);
 
     Examination edited;
     ExaminationMapping::store(m_form, edited);

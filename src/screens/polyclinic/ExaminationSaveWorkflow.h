@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Patient.h"
+
 class ClinicContext;
 class ExaminationForm;
 struct ExaminationState;
@@ -26,7 +28,8 @@ private:
     bool checksPass();
     void writeNew();
     void writeUpdate();
-    void updatePatient(bool updating);
+    Patient findPatient() const;
+    void updatePatient(const Patient &patient, bool updating);
 
     ClinicContext &m_context;
     ExaminationState &m_state;

@@ -66,11 +66,11 @@ WorklistPanel::WorklistPanel(QWidget *parent)
     connect(ui().tarihSecici, &QDateEdit::userDateChanged, this, &WorklistPanel::showDay);
     connect(ui().adSoyadArama, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_filter.name = text;
-        search(QStringLiteral("P0010"));
+        read(QStringLiteral("P0010"));
     });
     connect(ui().tcArama, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_filter.tcNo = text;
-        search(QStringLiteral("P0011"));
+        read(QStringLiteral("P0011"));
     });
     connect(ui().DBGrid6, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         emit admissionActivated(m_model->data(m_model->index(index.row(), No)).toLongLong());
@@ -101,11 +101,6 @@ void WorklistPanel::showDay(const QDate &day)
 {
     m_filter.day = day;
     read(QStringLiteral("P0056"));
-}
-
-void WorklistPanel::search(const QString &code)
-{
-    read(code);
 }
 
 void WorklistPanel::refresh()

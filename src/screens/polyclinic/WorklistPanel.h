@@ -37,7 +37,6 @@ signals:
 
 private:
     void showDay(const QDate &day);
-    void search(const QString &code);
     void read(const QString &errorCode);
 
     ClinicContext *m_context = nullptr;
