@@ -63,6 +63,7 @@ public:
     ScriptedFileDialogs fileDialogs;
     RecordingShell shell;
     FixedClock clock;
+    InlineWork background;
 
 private:
     void readFacts();

@@ -10,12 +10,13 @@
 #include "core/ClinicPaths.h"
 #include "core/UserSettings.h"
 #include "db/AdmissionRepository.h"
-#include "db/ChatRepository.h"
+#include "db/ClinicPoller.h"
 #include "db/ClinicSettingsRepository.h"
 #include "db/ConnectionGuard.h"
 #include "db/DiagnosisRepository.h"
 #include "db/ExaminationRepository.h"
 #include "db/IcdCatalogRepository.h"
+#include "db/PagedQueryModel.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/patients/PatientListModel.h"
 #include "screens/polyclinic/CallWorkflow.h"
@@ -27,7 +28,6 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QSqlQueryModel>
 
 #include <benchmark/benchmark.h>
 
@@ -179,15 +179,14 @@ void addAllExaminations(BenchClinic &clinic)
 
 void addTick(BenchClinic &clinic)
 {
-    // The polyclinic screen's timer, once a second.
-    add("Polyclinic/Tick", TickMs, [&clinic](benchmark::State &state) {
+    // The background poll, once a second: the probe and the two counts.
+    add("Poller/Tick", TickMs, [&clinic](benchmark::State &state) {
         ClinicContext &ctx = clinic.context();
         int waiting = 0;
         for (auto _ : state) {
-            if (!ctx.connection().checkAndRetry())
+            if (!ctx.db().probe())
                 break;
-            waiting = AdmissionRepository(ctx.db()).waitingCountOn(ctx.clock().today());
-            benchmark::DoNotOptimize(ChatRepository(ctx.db()).unreadCount(ctx.chatOwnId));
+            waiting = ClinicPoller::read(ctx.db(), ctx.clock(), ctx.chatOwnId).waiting.value_or(-1);
         }
         failed(state, clinic.prompter);
         state.counters["rows"] = waiting;
@@ -235,12 +234,13 @@ void addCalls(BenchClinic &clinic)
             CallWorkflow call(ctx, examination, form);
             // What the side panel shows after the call: the draft diagnoses and the patient's
             // past examinations.
-            QSqlQueryModel diagnoses;
+            PagedQueryModel diagnoses;
             VisitListModel past({-1, 5, 6}, {});
             for (auto _ : state) {
                 if (call.call(admission) != CallWorkflow::Outcome::Called)
                     break;
-                diagnoses.setQuery(DiagnosisRepository(ctx.db(), ctx.workstationId).draftsQuery());
+                diagnoses.setStatement(
+                    ctx.db(), DiagnosisRepository(ctx.db(), ctx.workstationId).draftsQuery());
                 past.show(ExaminationRepository(ctx.db()).pastQuery(examination.patientNo,
                                                                     ctx.billedOnly().isOn()),
                           ctx.db());
@@ -264,11 +264,11 @@ void addIcdSearch(BenchClinic &clinic)
             {Listing::ByName, QStringLiteral("geb")}, {Listing::ByCode, QStringLiteral("O2")},
             {Listing::ByCode, QStringLiteral("O24")}, {Listing::Favourites, QString()}};
         IcdCatalogRepository catalogue(clinic.db());
-        QSqlQueryModel model;
+        PagedQueryModel model;
         std::size_t next = 0;
         for (auto _ : state) {
             const auto &[listing, text] = keystrokes[next++ % std::size(keystrokes)];
-            model.setQuery(catalogue.query(listing, text));
+            model.setStatement(clinic.db(), catalogue.query(listing, text));
         }
         state.counters["rows"] = model.rowCount();
     });
@@ -286,11 +286,14 @@ void addExaminationSave(BenchClinic &clinic)
             Database &db = ctx.db();
             const qint64 admission = clinic.facts().waitingAdmission;
             const QString protocol =
-                db.scalar(QStringLiteral("SELECT PROTOKOL_NO FROM Randevu WHERE no = ?"), {admission})
+                db.scalar(QStringLiteral("SELECT PROTOKOL_NO FROM Randevu WHERE no = ?"),
+                          {admission})
                     .toString();
             const auto restore = [&db, admission, protocol] {
-                db.exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = ?"), {protocol});
-                db.exec(QStringLiteral("DELETE FROM ICD_MUAYENE WHERE PROTOKOL_NO = ?"), {protocol});
+                db.exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = ?"),
+                        {protocol});
+                db.exec(QStringLiteral("DELETE FROM ICD_MUAYENE WHERE PROTOKOL_NO = ?"),
+                        {protocol});
                 db.exec(QStringLiteral("UPDATE Randevu SET Sonuc = 'Bekliyor', Kabul = '0', "
                                        "FATURALI = 0 WHERE no = ?"),
                         {admission});
@@ -301,7 +304,8 @@ void addExaminationSave(BenchClinic &clinic)
                 CallWorkflow(ctx, examination, form).call(admission);
                 if (DiagnosisRepository(db, ctx.workstationId).draftCount() == 0)
                     DiagnosisSearchWorkflow(ctx, examination)
-                        .attach(QStringLiteral("Z34.0"), QStringLiteral("Normal ilk gebeliğin takibi"));
+                        .attach(QStringLiteral("Z34.0"),
+                                QStringLiteral("Normal ilk gebeliğin takibi"));
             };
             for (auto _ : state) {
                 state.PauseTiming();

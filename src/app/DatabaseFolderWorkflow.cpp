@@ -3,6 +3,7 @@
 #include "core/ClinicPaths.h"
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
+#include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 
 #include <QFileInfo>
@@ -37,5 +38,7 @@ QString DatabaseFolderWorkflow::connectRemote(const QString &folder)
         return QStringLiteral("Uzak Bağlantı sırasında hata: ") + error.message();
     }
     guard.setWarningArmed(true);
+    if (m_ctx.poller().isRunning())
+        m_ctx.startPolling();
     return QStringLiteral("Uzak Bağlantı başarıyla sağlandı.");
 }

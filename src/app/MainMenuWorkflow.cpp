@@ -1,9 +1,13 @@
 #include "MainMenuWorkflow.h"
 
+#include "core/BackgroundWork.h"
 #include "core/FileDialogs.h"
+#include "core/Log.h"
 #include "core/Prompter.h"
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
+
+#include <QFileInfo>
 
 void MainMenuWorkflow::establishChatIds()
 {
@@ -30,11 +34,26 @@ bool MainMenuWorkflow::exitWithBackup()
                                      QStringLiteral("veritabani(YEDEK)"), QString());
     if (chosen.isEmpty())
         return true;
+    const QString target = chosen + QStringLiteral(".db");
+    const QString folder = m_ctx.db().folder();
+    const qint64 sourceBytes = qMax<qint64>(1, QFileInfo(m_ctx.db().filePath()).size());
     try {
-        m_ctx.db().backupTo(chosen + QStringLiteral(".db"));
-    } catch (const DatabaseError &) {
+        // A large clinic takes seconds to copy and check: the window keeps answering meanwhile.
+        m_ctx.background().run(
+            {QStringLiteral("Veritabanı yedekleniyor, lütfen bekleyiniz..."),
+             [folder, target] {
+                 Database source;
+                 source.open(folder, false);
+                 source.backupTo(target);
+             },
+             [sourceBytes, target] {
+                 return int(100 * QFileInfo(Database::backupWorkFile(target)).size() / sourceBytes);
+             }});
+    } catch (const DatabaseError &error) {
+        qCWarning(lcApp).noquote() << "backup failed:" << error.message();
         m_ctx.prompter().warn(
-            QStringLiteral("HATA! Yedekleme yapılırken sorun oluştu. İşlem Başarısız."));
+            QStringLiteral("HATA! Yedekleme yapılırken sorun oluştu. İşlem Başarısız.\n") +
+            error.message());
         return true;
     }
     m_ctx.prompter().inform(QStringLiteral("VeriTabanı Başarıyla yedeklendi."));

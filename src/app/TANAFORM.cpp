@@ -5,7 +5,9 @@
 #include "app/UnreadChatPoll.h"
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
+#include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
+#include "db/SafeAction.h"
 #include "ui/BadgeButton.h"
 #include "ui/BilledOnlyKey.h"
 #include "ui/ClinicLogo.h"
@@ -18,7 +20,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QToolButton>
 
 using ShellIcons::Kind;
@@ -41,7 +42,8 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    MainMenuWorkflow(ctx).establishChatIds();
+    SafeAction::run(ctx.prompter(), [&ctx] { MainMenuWorkflow(ctx).establishChatIds(); });
+    ctx.poller().setChatId(ctx.chatOwnId);
     auto *ownId = new QLabel(ctx.chatOwnId, this);
     ownId->setObjectName(QStringLiteral("CHAT_BENIM_ID"));
     ownId->hide();
@@ -74,11 +76,7 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
         connect(m_tray, &QSystemTrayIcon::messageClicked, this, &TANAFORM::openChat);
     }
 
-    m_pollTimer = new QTimer(this);
-    m_pollTimer->setObjectName(QStringLiteral("Timer1"));
-    m_pollTimer->setInterval(5000);
-    connect(m_pollTimer, &QTimer::timeout, this, &TANAFORM::pollUnread);
-    m_pollTimer->start();
+    m_pollConnection = connect(&ctx.poller(), &ClinicPoller::polled, this, &TANAFORM::pollUnread);
     // After a reconnection the logo may come from a database that was out of reach.
     connect(&ctx.connection(), &ConnectionGuard::reconnected, this, &TANAFORM::loadLogo);
     connect(&ctx.events(), &ClinicEvents::logosChanged, this, &TANAFORM::loadLogo);
@@ -231,7 +229,9 @@ bool TANAFORM::openScreen(const QString &button)
         m_ctx.prompter().inform(NotReadyText);
         return false;
     }
-    QWidget *screen = entry->create(m_ctx);
+    QWidget *screen = nullptr;
+    if (!SafeAction::run(m_ctx.prompter(), [&] { screen = entry->create(m_ctx); }))
+        return false;
     if (entry->lowersMenu) {
         setStayOnTop(false);
         connect(screen, &QObject::destroyed, this, [this] { setStayOnTop(true); });
@@ -252,14 +252,14 @@ void TANAFORM::openChat()
     if (!openScreen(m_chatButton->objectName()))
         return;
     // The chat window marks the messages read; the menu stops announcing them.
-    m_pollTimer->stop();
+    disconnect(m_pollConnection);
     if (m_tray)
         m_tray->hide();
 }
 
-void TANAFORM::pollUnread()
+void TANAFORM::pollUnread(const PollResult &polled)
 {
-    const std::optional<UnreadChatPoll::Result> result = m_poll->poll();
+    const std::optional<UnreadChatPoll::Result> result = m_poll->take(polled);
     if (!result)
         return;
     if (result->unread == 0) {

@@ -11,8 +11,8 @@ class BadgeButton;
 class ClinicContext;
 class QLabel;
 class QSystemTrayIcon;
-class QTimer;
 class QToolButton;
+struct PollResult;
 class UnreadChatPoll;
 
 // The main menu: six large buttons that open the working screens, a top bar with the chat
@@ -33,8 +33,8 @@ public:
     void showOnScreen();
     // Opens the screen of a main-menu button (by objectName); false when it has none yet.
     bool openScreen(const QString &button);
-    // One poll of the unread chat messages (Timer1).
-    void pollUnread();
+    // Shows what one background poll found of the unread chat messages (Timer1's work).
+    void pollUnread(const PollResult &polled);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,6 +63,6 @@ private:
     QWidget *m_topBar;
     QLabel *m_logo;
     BadgeButton *m_chatButton;
-    QTimer *m_pollTimer;
+    QMetaObject::Connection m_pollConnection;
     QSystemTrayIcon *m_tray = nullptr;
 };

@@ -118,13 +118,6 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
     connect(&ctx.billedOnly(), &BilledOnlyMode::changed, m_billedOnly, &QCheckBox::setChecked);
     // The settings screen may replace the login picture while this window stays open.
     connect(&ctx.events(), &ClinicEvents::logosChanged, this, &TMdiForm::loadLoginPicture);
-
-    m_connectionTimer = new QTimer(this);
-    m_connectionTimer->setObjectName(QStringLiteral("ConnectionTimer"));
-    m_connectionTimer->setInterval(5000);
-    connect(m_connectionTimer, &QTimer::timeout, this,
-            [this] { m_ctx.connection().watchdogTick(); });
-    m_connectionTimer->start();
 }
 
 QWidget *TMdiForm::buildKeypad()
@@ -209,6 +202,8 @@ void TMdiForm::formShow()
     }
     loadLoginPicture();
     centerOnScreen();
+    // The connection watchdog and every badge follow the background poll from now on.
+    m_ctx.startPolling();
 }
 
 void TMdiForm::centerOnScreen()

@@ -10,7 +10,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimer;
 class TANAFORM;
 
 // The login window: an on-screen keypad for the login code, the information line about a
@@ -56,6 +55,5 @@ private:
     QCheckBox *m_firstLogin;     // İlkGiris
     QCheckBox *m_billedOnly;     // SadeceFaturali
     QPushButton *m_remoteSwitch; // sBitBtn7
-    QTimer *m_connectionTimer;
     QPointer<TANAFORM> m_mainMenu;
 };

@@ -1,22 +1,21 @@
 #include "UnreadChatPoll.h"
 
-#include "db/ChatRepository.h"
 #include "db/ClinicContext.h"
+#include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 
-std::optional<UnreadChatPoll::Result> UnreadChatPoll::poll()
+std::optional<UnreadChatPoll::Result> UnreadChatPoll::take(const PollResult &polled)
 {
     if (!m_ctx.db().isOpen()) {
-        m_ctx.connection().report(
-            QStringLiteral("Veritabanı bağlantısı kesildi. Lütfen bağlantınızı kontrol edin."));
+        if (polled.slowBeat())
+            m_ctx.connection().report(
+                QStringLiteral("Veritabanı bağlantısı kesildi. Lütfen bağlantınızı kontrol edin."));
         return std::nullopt;
     }
+    if (!polled.unread)
+        return std::nullopt;
     Result result;
-    try {
-        result.unread = ChatRepository(m_ctx.db()).unreadCount(m_ctx.chatOwnId);
-    } catch (const DatabaseError &) {
-        return std::nullopt;
-    }
+    result.unread = *polled.unread;
     result.newMessage = result.unread > m_previous;
     m_previous = result.unread;
     return result;

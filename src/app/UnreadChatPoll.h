@@ -3,8 +3,9 @@
 #include <optional>
 
 class ClinicContext;
+struct PollResult;
 
-// The main menu's poll of unread chat messages addressed to this workstation.
+// The main menu's view of the background poll's unread chat messages for this workstation.
 class UnreadChatPoll
 {
 public:
@@ -19,9 +20,9 @@ public:
     {
     }
 
-    // Nothing when the count could not be read: a closed connection is reported, a failing
-    // query is passed over silently.
-    std::optional<Result> poll();
+    // Nothing when the poll has no count: a closed connection is reported (on the poll's slow
+    // beat), a failing or skipped read is passed over silently.
+    std::optional<Result> take(const PollResult &polled);
 
 private:
     ClinicContext &m_ctx;

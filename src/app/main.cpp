@@ -1,13 +1,17 @@
+#include "app/IntegrityCheck.h"
 #include "app/SingleInstance.h"
 #include "app/TMdiForm.h"
 #include "core/ClinicPaths.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
 #include "db/Database.h"
+#include "ui/ClinicApplication.h"
 #include "ui/DesktopShell.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QtFileDialogs.h"
+#include "ui/ThreadedWork.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -71,10 +75,11 @@ int main(int argc, char *argv[])
             return runCommandLine(argc, argv);
     }
 
-    QApplication app(argc, argv);
+    ClinicApplication app(argc, argv);
     QApplication::setApplicationName(programTitle);
     installTurkishTexts(app);
     MessageBoxPrompter prompter;
+    app.setPrompter(&prompter);
 
     SingleInstance instance;
     if (!instance.acquire()) {
@@ -95,9 +100,15 @@ int main(int argc, char *argv[])
     QtFileDialogs fileDialogs;
     DesktopShell shell;
     SystemClock clock;
+    ThreadedWork background;
     ClinicContext ctx(std::move(database), std::make_unique<UserSettings>(),
-                      ClinicContext::Desktop{prompter, fileDialogs, shell, clock});
+                      ClinicContext::Desktop{prompter, fileDialogs, shell, clock, background});
+    Log::writeTo(ClinicPaths::clinicFolder(), ctx.workstationId);
+    qCInfo(lcApp).noquote() << "started on" << ctx.db().filePath();
+    IntegrityCheck::startInBackground(ctx);
     TMdiForm loginWindow(ctx);
     loginWindow.show();
-    return app.exec();
+    const int result = app.exec();
+    qCInfo(lcApp) << "ended";
+    return result;
 }

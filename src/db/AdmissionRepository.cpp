@@ -122,8 +122,10 @@ qint64 AdmissionRepository::insert(const Admission &admission)
 std::optional<Admission> AdmissionRepository::findByNo(qint64 no) const
 {
     QSqlQuery query = m_db.exec(QStringLiteral("SELECT * FROM Randevu WHERE no = ?"), {no});
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return std::nullopt;
+    }
     return admissionFrom(query);
 }
 
@@ -135,7 +137,8 @@ int AdmissionRepository::waitingCountOn(const QDate &day) const
         .toInt();
 }
 
-QSqlQuery AdmissionRepository::worklistQuery(const WorklistFilter &filter, const QDate &today) const
+SqlStatement AdmissionRepository::worklistQuery(const WorklistFilter &filter,
+                                                const QDate &today) const
 {
     using View = WorklistFilter::View;
     QStringList conditions;
@@ -170,12 +173,12 @@ QSqlQuery AdmissionRepository::worklistQuery(const WorklistFilter &filter, const
     const QString order = !filter.day && filter.view == View::LastTenDays
                               ? QStringLiteral("+no DESC")
                               : QStringLiteral("Kabul, sira, no");
-    return m_db.modelQuery(
+    return SqlStatement{
         QStringLiteral("SELECT no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo, %1 AS Tarih, KONTROL, "
                        "islem, Kabul FROM Randevu WHERE %2 ORDER BY %3")
             .arg(DateText::sqlDateTextOf(QStringLiteral("Randevu.Tarih")),
                  conditions.join(QStringLiteral(" AND ")), order),
-        params);
+        params};
 }
 
 void AdmissionRepository::markExamined(qint64 no, qint64 unbilledMarker)

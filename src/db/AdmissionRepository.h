@@ -2,6 +2,8 @@
 
 #include "db/Admission.h"
 
+#include "db/SqlStatement.h"
+
 #include <QSqlQuery>
 
 #include <optional>
@@ -62,7 +64,7 @@ public:
     int waitingCountOn(const QDate &day) const;
     // The worklist rows, read afresh. Columns: no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo,
     // Tarih ("dd.MM.yyyy"), KONTROL, islem, Kabul.
-    QSqlQuery worklistQuery(const WorklistFilter &filter, const QDate &today) const;
+    SqlStatement worklistQuery(const WorklistFilter &filter, const QDate &today) const;
 
 private:
     Database &m_db;

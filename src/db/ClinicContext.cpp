@@ -1,6 +1,7 @@
 #include "ClinicContext.h"
 
 #include "core/UserSettings.h"
+#include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 
 #include <QSysInfo>
@@ -22,8 +23,26 @@ ClinicContext::ClinicContext(std::unique_ptr<Database> database,
     , m_desktop(desktop)
     , m_billedOnly(std::make_unique<BilledOnlyMode>(*m_settings))
     , m_connection(std::make_unique<ConnectionGuard>(*m_database, m_desktop.prompter))
+    , m_poller(std::make_unique<ClinicPoller>(m_desktop.clock))
 {
     workstationId = thisWorkstation();
+    // The guard hears each poll before any screen does, so their checks see the same answer.
+    QObject::connect(m_poller.get(), &ClinicPoller::polled, m_connection.get(),
+                     [guard = m_connection.get()](const PollResult &result) {
+                         if (result.slowBeat())
+                             guard->watchdogTick(result.reachable);
+                         else
+                             guard->setReachable(result.reachable);
+                     });
 }
 
-ClinicContext::~ClinicContext() = default;
+void ClinicContext::startPolling()
+{
+    m_poller->start(m_database->folder());
+}
+
+ClinicContext::~ClinicContext()
+{
+    // The poll goes first: nothing may reach the guard or the screens while they go.
+    m_poller.reset();
+}

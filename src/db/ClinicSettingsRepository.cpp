@@ -1,5 +1,6 @@
 #include "ClinicSettingsRepository.h"
 
+#include "db/Database.h"
 #include "db/SettingsRow.h"
 
 namespace {
@@ -43,8 +44,10 @@ ClinicSettingsRepository::Identity ClinicSettingsRepository::identity() const
     QSqlQuery query =
         m_db.exec(QStringLiteral("SELECT UNVAN, DOKTOR_ADI, MESLEK_ADI, ADRES, TELEFON, WEBSITE "
                                  "FROM \"Ayarlar\" WHERE AYAR_NO = 1"));
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return identity;
+    }
     identity.UNVAN = query.value(0).toString();
     identity.DOKTOR_ADI = query.value(1).toString();
     identity.MESLEK_ADI = query.value(2).toString();

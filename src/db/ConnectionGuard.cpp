@@ -52,6 +52,7 @@ bool ConnectionGuard::reopen(const QString &successText, const QString &failureP
         m_prompter.warn(failurePrefix + error.message());
         return false;
     }
+    m_reachable = true;
     emit reconnected();
     m_prompter.inform(successText);
     return true;
@@ -61,7 +62,7 @@ bool ConnectionGuard::isUsable()
 {
     if (m_ended || !m_db.isOpen())
         return false;
-    if (m_db.probe())
+    if (m_reachable)
         return true;
     m_db.close();
     if (!m_warningArmed)
@@ -78,8 +79,9 @@ bool ConnectionGuard::isUsable()
                   QStringLiteral("Bağlantı yeniden kurulamadı: "));
 }
 
-void ConnectionGuard::watchdogTick()
+void ConnectionGuard::watchdogTick(bool reachable)
 {
+    m_reachable = reachable;
     if (m_busy || m_ended)
         return;
     if (m_db.isOpen()) {

@@ -9,8 +9,10 @@ class Database;
 class Prompter;
 
 // Watches the one database connection, which may run over a shared folder that can vanish,
-// and restores it. Every screen reaches it through ClinicContext::connection():
-//  - the login window's timer calls watchdogTick() every 5000 ms;
+// and restores it. Every screen reaches it through ClinicContext::connection(). Whether the
+// file answers is learnt from the background poll (setReachable), never by reading on the
+// window's thread:
+//  - the poll's slow beat calls watchdogTick() every 5000 ms;
 //  - a lost connection found by any check is closed with the before-disconnect warning;
 //  - the polyclinic screen calls checkBeforeAction() before its list and record actions and
 //    checkAndRetry() from its timer (stopped while the check runs).
@@ -34,13 +36,17 @@ public:
     // True while one of the guard's messages is open.
     bool busy() const { return m_busy; }
 
+    // What the last background poll found: whether the database file answers.
+    void setReachable(bool reachable) { m_reachable = reachable; }
+
     // True when the connection is open and the database file answers. A connection found lost
     // is closed here; while armed, the before-disconnect warning asks whether to end the program
     // or to keep working, and then tries to open the connection again.
     bool isUsable();
 
-    // Login window watchdog: reopens a closed connection and says whether that worked.
-    void watchdogTick();
+    // The watchdog, with what the poll found: a lost connection is handled as isUsable() does,
+    // a closed one is opened again, and either says whether that worked.
+    void watchdogTick(bool reachable);
 
     // Polyclinic check before an action: true to go on with it, false to skip it.
     bool checkBeforeAction();
@@ -66,6 +72,7 @@ private:
     Prompter &m_prompter;
     std::function<void()> m_endProgram;
     bool m_warningArmed = true;
+    bool m_reachable = true;
     bool m_busy = false;
     bool m_ended = false;
 };

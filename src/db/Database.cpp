@@ -2,6 +2,7 @@
 
 #include "core/ClinicPaths.h"
 #include "core/DateText.h"
+#include "core/Log.h"
 #include "core/Money.h"
 #include "db/SqlFunctions.h"
 
@@ -87,8 +88,13 @@ QStringList schemaStatements()
 
 } // namespace
 
-Database::Database()
-    : m_connectionName(nextConnectionName())
+const QString Database::ClosedText =
+    QStringLiteral("Veritabanı bağlantısı kapalı. Bağlantı yeniden kurulduğunda işlemi "
+                   "tekrarlayınız.");
+
+Database::Database(int busyTimeoutMs)
+    : m_busyTimeoutMs(busyTimeoutMs)
+    , m_connectionName(nextConnectionName())
     , m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName))
 {
 }
@@ -122,7 +128,7 @@ void Database::open(const QString &folder, bool createIfMissing)
         }
     }
     m_folder = folder;
-    openConnection(connectionUri(file, "rw"));
+    openConnection(connectionUri(file, m_readOnly ? "ro" : "rw"));
     try {
         verifyClinicDatabase();
     } catch (...) {
@@ -136,15 +142,26 @@ void Database::reopen()
     open(m_folder, false);
 }
 
+void Database::setReadOnly(bool readOnly)
+{
+    if (m_readOnly == readOnly)
+        return;
+    m_readOnly = readOnly;
+    if (isOpen())
+        reopen();
+}
+
 void Database::openConnection(const QString &uri)
 {
     m_db.close();
     m_db.setDatabaseName(uri);
     m_db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
-    if (!m_db.open())
+        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    if (!m_db.open()) {
+        qCWarning(lcDb) << "open failed:" << m_db.lastError().text();
         throw DatabaseError(
             QStringLiteral("Veritabanı açılamadı: %1").arg(m_db.lastError().text()));
+    }
     registerSqlFunctions(m_db);
     m_textLimits.clear();
 }
@@ -168,8 +185,10 @@ void Database::verifyClinicDatabase()
                                 .arg(file)
                                 .arg(version));
     // A rollback journal, not WAL: WAL needs shared memory, which network folders lack.
-    exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    if (!m_readOnly) {
+        exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
     // Room for the indexes that the lists and live searches walk (about 32 MB): searching years
     // of rows then reads the file's pages once rather than on every keystroke.
     exec(QStringLiteral("PRAGMA cache_size=-32768"));
@@ -245,45 +264,137 @@ void Database::close()
     m_transactionDepth = 0;
 }
 
+namespace {
+
+// SQLite's result codes that the program tells apart.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteReadOnly = 8;
+
+int resultCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+// The head of a statement names it in the log; its parameters (names, codes) never go there.
+QString statementName(const QString &sql)
+{
+    return sql.simplified().left(90);
+}
+
+DatabaseError failure(const QString &sql, const QSqlError &error)
+{
+    qCWarning(lcDb).noquote() << "statement failed:" << statementName(sql) << "--" << error.text();
+    if (resultCode(error) == SqliteBusy)
+        return DatabaseError(QStringLiteral("Veritabanı şu anda başka bir iş istasyonunun "
+                                            "kaydıyla meşgul; lütfen biraz sonra tekrar deneyiniz. "
+                                            "(%1)")
+                                 .arg(error.text()),
+                             true);
+    if (resultCode(error) == SqliteReadOnly)
+        return DatabaseError(
+            QStringLiteral("Veritabanı salt okunur açık; değişiklik kaydedilemez. (%1)")
+                .arg(error.text()));
+    return DatabaseError(error.text());
+}
+
+} // namespace
+
 bool Database::probe()
 {
     if (!m_db.isOpen() || !QFileInfo::exists(filePath()))
         return false;
     // Starting a read touches the file, so an unreachable share shows up here.
     QSqlQuery query(m_db);
-    return query.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    if (query.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")))
+        return true;
+    return resultCode(query.lastError()) == SqliteBusy;
 }
 
-namespace {
-QSqlQuery prepared(const QSqlDatabase &db, const QString &sql, const QVariantList &params,
-                   bool forwardOnly)
+QString Database::quickCheck() const
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(forwardOnly);
-    if (!query.prepare(sql))
-        throw DatabaseError(query.lastError().text());
-    for (const QVariant &param : params)
-        query.addBindValue(param);
-    if (!query.exec())
-        throw DatabaseError(query.lastError().text());
-    return query;
+    QStringList problems;
+    try {
+        for (const QSqlRecord &row : records(QStringLiteral("PRAGMA quick_check(20)")))
+            if (const QString line = row.value(0).toString(); line != QLatin1String("ok"))
+                problems << line;
+    } catch (const DatabaseError &error) {
+        problems << error.message();
+    }
+    return problems.join(u'\n');
 }
-} // namespace
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
 {
-    return prepared(m_db, sql, params, true);
+    if (!m_db.isOpen())
+        throw DatabaseError(ClosedText);
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw failure(sql, query.lastError());
+    for (const QVariant &param : params)
+        query.addBindValue(param);
+    if (!query.exec())
+        throw failure(sql, query.lastError());
+    return query;
 }
 
-QSqlQuery Database::modelQuery(const QString &sql, const QVariantList &params) const
+void Database::checkEnd(const QSqlQuery &query)
 {
-    return prepared(m_db, sql, params, false);
+    if (query.lastError().isValid())
+        throw failure(query.lastQuery(), query.lastError());
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &params) const
 {
     QSqlQuery query = exec(sql, params);
-    return query.next() ? query.value(0) : QVariant();
+    if (query.next())
+        return query.value(0);
+    checkEnd(query);
+    return QVariant();
+}
+
+std::optional<QSqlRecord> Database::firstRecord(const QString &sql,
+                                                const QVariantList &params) const
+{
+    QSqlQuery query = exec(sql, params);
+    if (query.next())
+        return query.record();
+    checkEnd(query);
+    return std::nullopt;
+}
+
+QList<QSqlRecord> Database::records(const QString &sql, const QVariantList &params) const
+{
+    QSqlQuery query = exec(sql, params);
+    QList<QSqlRecord> rows;
+    while (query.next())
+        rows.append(query.record());
+    checkEnd(query);
+    return rows;
+}
+
+Database::Rows Database::readRows(const SqlStatement &statement, int limit, int offset) const
+{
+    QVariantList params = statement.params;
+    QString sql = statement.sql;
+    if (limit >= 0) {
+        sql += QStringLiteral(" LIMIT ? OFFSET ?");
+        params << limit << offset;
+    }
+    QSqlQuery query = exec(sql, params);
+    Rows rows;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        rows.columns << record.fieldName(i);
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            values << query.value(i);
+        rows.values.append(std::move(values));
+    }
+    checkEnd(query);
+    return rows;
 }
 
 void Database::checkTextLengths(const QString &table, const Fields &fields)
@@ -349,6 +460,11 @@ int Database::update(const QString &table, const Fields &fields, const QString &
         .numRowsAffected();
 }
 
+QString Database::backupWorkFile(const QString &targetFile)
+{
+    return targetFile + QStringLiteral(".yeni");
+}
+
 void Database::backupTo(const QString &targetFile) const
 {
     // Replacing the file in use would cut every workstation off its data.
@@ -357,9 +473,29 @@ void Database::backupTo(const QString &targetFile) const
         throw DatabaseError(QStringLiteral("Yedek, kullanılan veritabanının üzerine yazılamaz: %1")
                                 .arg(nativePath(targetFile)));
     // VACUUM INTO reads one consistent snapshot and writes a compact, complete copy.
-    const QString temp = targetFile + QStringLiteral(".yeni");
+    const QString temp = backupWorkFile(targetFile);
     QFile::remove(temp);
     exec(QStringLiteral("VACUUM INTO ?"), {temp});
+    // A copy that cannot be read back whole is no backup.
+    QString problems;
+    {
+        Database copy(m_busyTimeoutMs);
+        copy.m_folder = QFileInfo(temp).absolutePath();
+        try {
+            copy.openConnection(connectionUri(temp, "ro"));
+            for (const QSqlRecord &row : copy.records(QStringLiteral("PRAGMA integrity_check(20)")))
+                if (const QString line = row.value(0).toString(); line != QLatin1String("ok"))
+                    problems += line + u'\n';
+        } catch (const DatabaseError &error) {
+            problems = error.message();
+        }
+        copy.close();
+    }
+    if (!problems.isEmpty()) {
+        QFile::remove(temp);
+        throw DatabaseError(
+            QStringLiteral("Yedek dosyası denetimden geçmedi: %1").arg(problems.trimmed()));
+    }
     if (QFileInfo::exists(targetFile) && !QFile::remove(targetFile)) {
         QFile::remove(temp);
         throw DatabaseError(

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/SqlStatement.h"
 
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -23,7 +26,18 @@ public:
     // Column name and value pairs of one row to write.
     using Fields = QList<std::pair<QString, QVariant>>;
 
-    Database();
+    // Rows read into memory by readRows(): the column names and one value list per row.
+    struct Rows
+    {
+        QStringList columns;
+        QList<QVariantList> values;
+    };
+
+    // The text of every failure on a connection that is not open.
+    static const QString ClosedText;
+
+    // busyTimeoutMs: how long a statement waits for another workstation's lock.
+    explicit Database(int busyTimeoutMs = BusyTimeoutMs);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
@@ -40,8 +54,14 @@ public:
     void close();
     // Closes and opens the same file again (after a lost connection).
     void reopen();
-    // Cheap check that the file is still reachable and answers.
+    // Cheap check that the file is still reachable and answers. A database busy with another
+    // workstation's write counts as reachable.
     bool probe();
+    // Opens the connection read-only from now on (a damaged file is only read).
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+    // SQLite's quick check of the whole file: empty when it passed, else what it found.
+    QString quickCheck() const;
 
     QString folder() const { return m_folder; }
     QString filePath() const;
@@ -49,10 +69,22 @@ public:
 
     // Runs one statement with positional ('?') parameters; throws DatabaseError on failure.
     QSqlQuery exec(const QString &sql, const QVariantList &params = {}) const;
-    // The same, scrollable, for a model that shows the rows in a grid.
-    QSqlQuery modelQuery(const QString &sql, const QVariantList &params = {}) const;
+    QSqlQuery exec(const SqlStatement &statement) const
+    {
+        return exec(statement.sql, statement.params);
+    }
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
+    // The first row, or nothing when there is none.
+    std::optional<QSqlRecord> firstRecord(const QString &sql,
+                                          const QVariantList &params = {}) const;
+    // Every row of a statement, read to its end and finished before returning.
+    QList<QSqlRecord> records(const QString &sql, const QVariantList &params = {}) const;
+    // At most limit rows from offset on (limit < 0: all); the statement is finished before
+    // returning, so no read stays open between calls. The statement must not have a LIMIT.
+    Rows readRows(const SqlStatement &statement, int limit = -1, int offset = 0) const;
+    // Throws when the rows of query stopped on an error rather than at their end.
+    static void checkEnd(const QSqlQuery &query);
 
     // Writes one row; returns the row number the database gave it. Text columns are
     // checked against their length limit first.
@@ -77,8 +109,11 @@ public:
         }
     }
 
-    // Copies the whole database into a new file, consistent even while others write.
+    // Copies the whole database into a new file, consistent even while others write, and
+    // checks the copy before it takes the target's name.
     void backupTo(const QString &targetFile) const;
+    // The file a backup to targetFile is written to before it is checked and renamed.
+    static QString backupWorkFile(const QString &targetFile);
 
 private:
     class Transaction
@@ -98,6 +133,8 @@ private:
     void checkTextLengths(const QString &table, const Fields &fields);
     static void createSchema(Database &db);
 
+    int m_busyTimeoutMs;
+    bool m_readOnly = false;
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_folder;

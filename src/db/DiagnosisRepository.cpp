@@ -32,11 +32,11 @@ int DiagnosisRepository::draftCount() const
         .toInt();
 }
 
-QSqlQuery DiagnosisRepository::draftsQuery() const
+SqlStatement DiagnosisRepository::draftsQuery() const
 {
-    return m_db.modelQuery(QStringLiteral("SELECT ICD_kodu, ICD_aciklama, nosu FROM "
-                                          "gecici_ICD_MUAYENE WHERE ISTASYON = ? ORDER BY nosu"),
-                           {m_workstation});
+    return SqlStatement{QStringLiteral("SELECT ICD_kodu, ICD_aciklama, nosu FROM "
+                                       "gecici_ICD_MUAYENE WHERE ISTASYON = ? ORDER BY nosu"),
+                        {m_workstation}};
 }
 
 bool DiagnosisRepository::draftHasCode(const QString &code) const
@@ -72,14 +72,33 @@ void DiagnosisRepository::removeDraft(qint64 nosu)
               {nosu, m_workstation});
 }
 
-void DiagnosisRepository::saveDrafts(const std::optional<QString> &protocolNo)
+int DiagnosisRepository::draftCountOf(qint64 patientNo, const QString &protocolNo) const
 {
-    m_db.exec(QStringLiteral("INSERT INTO ICD_MUAYENE (ICD_kodu, ICD_aciklama, Hasta_No, "
-                             "Hasta_AdiSoyadi, Muayene_No, Tarih, Saat, Kayit, PROTOKOL_NO) "
-                             "SELECT ICD_kodu, ICD_aciklama, Hasta_No, Hasta_AdiSoyadi, "
-                             "Muayene_No, Tarih, Saat, Kayit, coalesce(?, PROTOKOL_NO) "
-                             "FROM gecici_ICD_MUAYENE WHERE ISTASYON = ? ORDER BY nosu"),
-              {protocolNo ? QVariant(*protocolNo) : QVariant(), m_workstation});
+    return m_db
+        .scalar(QStringLiteral("SELECT count(*) FROM gecici_ICD_MUAYENE WHERE ISTASYON = ? AND "
+                               "Hasta_No = ? AND PROTOKOL_NO = ?"),
+                {m_workstation, patientNo, protocolNo})
+        .toInt();
+}
+
+void DiagnosisRepository::saveDrafts(qint64 patientNo, const QString &protocolNo)
+{
+    m_db.transaction([&] {
+        if (!m_db.scalar(
+                     QStringLiteral("SELECT 1 FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = ? LIMIT 1"),
+                     {protocolNo})
+                 .isValid())
+            throw DatabaseError(QStringLiteral("%1 protokol numaralı muayene kaydı yok; tanılar "
+                                               "muayenesiz kaydedilmez.")
+                                    .arg(protocolNo));
+        m_db.exec(QStringLiteral("INSERT INTO ICD_MUAYENE (ICD_kodu, ICD_aciklama, Hasta_No, "
+                                 "Hasta_AdiSoyadi, Muayene_No, Tarih, Saat, Kayit, PROTOKOL_NO) "
+                                 "SELECT ICD_kodu, ICD_aciklama, Hasta_No, Hasta_AdiSoyadi, "
+                                 "Muayene_No, Tarih, Saat, Kayit, PROTOKOL_NO "
+                                 "FROM gecici_ICD_MUAYENE WHERE ISTASYON = ? AND Hasta_No = ? "
+                                 "AND PROTOKOL_NO = ? ORDER BY nosu"),
+                  {m_workstation, patientNo, protocolNo});
+    });
 }
 
 void DiagnosisRepository::removeSaved(const QString &protocolNo)

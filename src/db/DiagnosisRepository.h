@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/SqlStatement.h"
+
 #include <QSqlQuery>
 #include <QString>
 
@@ -38,18 +40,22 @@ public:
     void copySavedToDrafts(qint64 patientNo, const QString &visitProtocol,
                            const std::optional<QString> &targetProtocol);
     int draftCount() const;
+    // The drafts that belong to one examination: its patient and protocol number.
+    int draftCountOf(qint64 patientNo, const QString &protocolNo) const;
     bool draftHasCode(const QString &code) const;
     // Attaches a diagnosis chosen in the catalogue; its running number is the number of
     // drafts before it.
     qint64 attach(const DraftDiagnosis &diagnosis);
     void removeDraft(qint64 nosu);
 
-    // Stores the drafts as the examination's diagnoses, with protocolNo when given.
-    void saveDrafts(const std::optional<QString> &protocolNo);
+    // Stores the drafts of one examination (its patient and protocol number) as its diagnoses;
+    // drafts left from another patient are never taken. Refuses, throwing DatabaseError, when
+    // the examination has no record: a diagnosis is never stored without its examination.
+    void saveDrafts(qint64 patientNo, const QString &protocolNo);
     // Removes the stored diagnoses of a visit.
     void removeSaved(const QString &protocolNo);
     // The drafts in the order attached. Columns: ICD_kodu, ICD_aciklama, nosu.
-    QSqlQuery draftsQuery() const;
+    SqlStatement draftsQuery() const;
 
 private:
     Database &m_db;

@@ -111,8 +111,10 @@ std::optional<Examination> ExaminationRepository::findOne(const QString &where,
 {
     QSqlQuery query =
         m_db.exec(QStringLiteral("SELECT * FROM MUAYENE_TAKIP WHERE ") + where, params);
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return std::nullopt;
+    }
     return examinationFrom(query);
 }
 
@@ -129,17 +131,18 @@ std::optional<Examination> ExaminationRepository::latestOf(qint64 patientNo) con
                    {patientNo});
 }
 
-QSqlQuery ExaminationRepository::pastQuery(qint64 patientNo, bool billedOnly) const
+SqlStatement ExaminationRepository::pastQuery(qint64 patientNo, bool billedOnly) const
 {
-    return m_db.modelQuery(
+    return SqlStatement{
         QStringLiteral("SELECT MUAYENE_NO, %1 AS TARIH, MUAYENE_NOT, SIKAYET_HIKAYESI, HASTA_USG, "
                        "KONTROL, FATURA_TIPI, PROTOKOL_NO FROM MUAYENE_TAKIP WHERE HASTA_NO = ? %2 "
                        "ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
             .arg(tarihText, billedOnly ? QStringLiteral("AND FATURALI = 1") : QString()),
-        {patientNo});
+        {patientNo}};
 }
 
-QSqlQuery ExaminationRepository::allQuery(Search search, const QString &text, bool billedOnly) const
+SqlStatement ExaminationRepository::allQuery(Search search, const QString &text,
+                                             bool billedOnly) const
 {
     QStringList conditions;
     QVariantList params;
@@ -150,14 +153,14 @@ QSqlQuery ExaminationRepository::allQuery(Search search, const QString &text, bo
     }
     if (billedOnly)
         conditions << QStringLiteral("FATURALI = 1");
-    return m_db.modelQuery(
+    return SqlStatement{
         QStringLiteral("SELECT MUAYENE_NO, %1 AS TARIH, HASTA_ADI, HASTA_SOYADI, HASTA_TC, "
                        "SIKAYET_HIKAYESI, MUAYENE_NOT, KONTROL, FATURA_TIPI, HASTA_NO, PROTOKOL_NO "
                        "FROM MUAYENE_TAKIP %2 ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
             .arg(tarihText, conditions.isEmpty() ? QString()
                                                  : QStringLiteral("WHERE ") +
                                                        conditions.join(QStringLiteral(" AND "))),
-        params);
+        params};
 }
 
 Database::Fields ExaminationRepository::editedColumns(const Examination &examination)

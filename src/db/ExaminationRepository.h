@@ -3,7 +3,9 @@
 #include "db/Database.h"
 #include "db/Examination.h"
 
+#include "db/SqlStatement.h"
 #include <QList>
+
 #include <QSqlQuery>
 
 #include <optional>
@@ -44,12 +46,12 @@ public:
     // The patient's examinations, newest first, for the past-examinations list; only the
     // billed ones when billedOnly. Columns: MUAYENE_NO, TARIH ("dd.MM.yyyy"), MUAYENE_NOT,
     // SIKAYET_HIKAYESI, HASTA_USG, KONTROL, FATURA_TIPI, PROTOKOL_NO.
-    QSqlQuery pastQuery(qint64 patientNo, bool billedOnly) const;
+    SqlStatement pastQuery(qint64 patientNo, bool billedOnly) const;
     // Every examination, newest first, narrowed by a search; only the billed ones when
     // billedOnly. text is a "dd.MM.yyyy" date for Search::Date. Columns: MUAYENE_NO,
     // TARIH ("dd.MM.yyyy"), HASTA_ADI, HASTA_SOYADI, HASTA_TC, SIKAYET_HIKAYESI, MUAYENE_NOT,
     // KONTROL, FATURA_TIPI, HASTA_NO, PROTOKOL_NO.
-    QSqlQuery allQuery(Search search, const QString &text, bool billedOnly) const;
+    SqlStatement allQuery(Search search, const QString &text, bool billedOnly) const;
 
 private:
     std::optional<Examination> findOne(const QString &where, const QVariantList &params) const;

@@ -38,7 +38,8 @@ GeneralSummaryFigures GeneralSummaryRepository::figures(const DatePeriod &period
                                  " FROM \"Randevu\"") +
                       periodCondition(QStringLiteral("\"Tarih\""), period, params),
                   params);
-    query.next();
+    if (!query.next())
+        Database::checkEnd(query);
     figures.admissions = query.value(0).toLongLong();
     figures.finishedAdmissions = query.value(1).toLongLong();
     figures.waitingAdmissions = query.value(2).toLongLong();
@@ -58,7 +59,8 @@ GeneralSummaryFigures GeneralSummaryRepository::figures(const DatePeriod &period
                        " ON s.\"HIZMET_NO\" = m.\"FATURA_HIZMET_NO\"") +
             periodCondition(QStringLiteral("m.\"TARIH\""), period, params),
         params);
-    query.next();
+    if (!query.next())
+        Database::checkEnd(query);
     figures.examinations = query.value(0).toLongLong();
     figures.controlExaminations = query.value(1).toLongLong();
     figures.billedExaminations = query.value(2).toLongLong();

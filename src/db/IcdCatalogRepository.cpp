@@ -2,20 +2,20 @@
 
 #include "db/Database.h"
 
-QSqlQuery IcdCatalogRepository::query(Listing listing, const QString &text) const
+SqlStatement IcdCatalogRepository::query(Listing listing, const QString &text) const
 {
     const QString select = QStringLiteral("SELECT tanim, kod, favori, no FROM ICDtaniListesi ");
     switch (listing) {
     case Listing::All:
-        return m_db.modelQuery(select + QStringLiteral("ORDER BY no"));
+        return SqlStatement{select + QStringLiteral("ORDER BY no"), {}};
     case Listing::Favourites:
-        return m_db.modelQuery(select + QStringLiteral("WHERE favori = 1 ORDER BY favori, no"));
+        return SqlStatement{select + QStringLiteral("WHERE favori = 1 ORDER BY favori, no"), {}};
     case Listing::ByName:
-        return m_db.modelQuery(select + QStringLiteral("WHERE trcontains(tanim, ?) ORDER BY tanim"),
-                               {text});
+        return SqlStatement{select + QStringLiteral("WHERE trcontains(tanim, ?) ORDER BY tanim"),
+                            {text}};
     case Listing::ByCode:
-        return m_db.modelQuery(select + QStringLiteral("WHERE trcontains(kod, ?) ORDER BY kod"),
-                               {text});
+        return SqlStatement{select + QStringLiteral("WHERE trcontains(kod, ?) ORDER BY kod"),
+                            {text}};
     }
     Q_UNREACHABLE();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/SqlStatement.h"
+
 #include <QSqlQuery>
 #include <QString>
 
@@ -23,7 +25,7 @@ public:
     }
 
     // Columns: tanim, kod, favori, no.
-    QSqlQuery query(Listing listing, const QString &text = QString()) const;
+    SqlStatement query(Listing listing, const QString &text = QString()) const;
     // A favourite becomes an ordinary code and any other code a favourite.
     void toggleFavourite(qint64 no);
     // Adds a code of the doctor's own; it is a favourite from the start.

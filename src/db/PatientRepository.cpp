@@ -109,8 +109,10 @@ std::optional<Patient> PatientRepository::findOne(const QString &where, const QV
     QSqlQuery query = m_db.exec(
         QStringLiteral("SELECT * FROM \"Hastalar\" WHERE %1 ORDER BY \"no\" LIMIT 1").arg(where),
         {value});
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return std::nullopt;
+    }
     return patientFrom(query);
 }
 
@@ -178,8 +180,8 @@ bool PatientRepository::hasAdmissions(qint64 no) const
         .isValid();
 }
 
-QSqlQuery PatientRepository::listQuery(SearchColumn column, const QString &text,
-                                       ListOrder order) const
+SqlStatement PatientRepository::listQuery(SearchColumn column, const QString &text,
+                                          ListOrder order) const
 {
     const QString select =
         QStringLiteral(
@@ -188,11 +190,12 @@ QSqlQuery PatientRepository::listQuery(SearchColumn column, const QString &text,
             "FROM \"Hastalar\"")
             .arg(DateText::sqlDateTextOf(QStringLiteral("\"DogumTarihi\"")));
     if (text.isEmpty())
-        return m_db.modelQuery(select + (order == ListOrder::NewestFirst
-                                             ? QStringLiteral(" ORDER BY \"no\" DESC")
-                                             : QStringLiteral(" ORDER BY \"Kayit\" DESC")));
+        return SqlStatement{select + (order == ListOrder::NewestFirst
+                                          ? QStringLiteral(" ORDER BY \"no\" DESC")
+                                          : QStringLiteral(" ORDER BY \"Kayit\" DESC")),
+                            {}};
     const QString sorting = column == SearchColumn::No ? QStringLiteral(" ORDER BY \"no\" DESC")
                                                        : QStringLiteral(" ORDER BY \"no\"");
-    return m_db.modelQuery(select + QStringLiteral(" WHERE ") + searchCondition(column) + sorting,
-                           {text});
+    return SqlStatement{select + QStringLiteral(" WHERE ") + searchCondition(column) + sorting,
+                        {text}};
 }

@@ -2,6 +2,8 @@
 
 #include "db/Patient.h"
 
+#include "db/SqlStatement.h"
+
 #include <QSqlQuery>
 
 #include <optional>
@@ -57,8 +59,8 @@ public:
     // every patient in the given order when text is empty. Columns in list order:
     // no, Adi, Soyadi, TCNo, AnneAdi, BabaAdi, Telefon, Boy, Kilo, KanGrubu, Adres,
     // DogumTarihi ("dd.MM.yyyy"), DosyaNo.
-    QSqlQuery listQuery(SearchColumn column, const QString &text,
-                        ListOrder order = ListOrder::NewestFirst) const;
+    SqlStatement listQuery(SearchColumn column, const QString &text,
+                           ListOrder order = ListOrder::NewestFirst) const;
 
 private:
     std::optional<Patient> findOne(const QString &where, const QVariant &value) const;

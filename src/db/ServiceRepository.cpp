@@ -31,6 +31,7 @@ QList<Service> ServiceRepository::all() const
     QSqlQuery query = m_db.exec(selectServices + QStringLiteral(" ORDER BY HIZMET_NO"));
     while (query.next())
         services << serviceFrom(query);
+    Database::checkEnd(query);
     return services;
 }
 
@@ -38,8 +39,10 @@ std::optional<Service> ServiceRepository::find(qint64 serviceNo) const
 {
     QSqlQuery query =
         m_db.exec(selectServices + QStringLiteral(" WHERE HIZMET_NO = ?"), {serviceNo});
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return std::nullopt;
+    }
     return serviceFrom(query);
 }
 
@@ -48,8 +51,10 @@ std::optional<Service> ServiceRepository::findByName(const QString &name) const
     QSqlQuery query = m_db.exec(
         selectServices + QStringLiteral(" WHERE HIZMETIN_TANIMI = ? ORDER BY HIZMET_NO LIMIT 1"),
         {name});
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return std::nullopt;
+    }
     return serviceFrom(query);
 }
 

@@ -1,5 +1,6 @@
 #include "SmsSettingsRepository.h"
 
+#include "db/Database.h"
 #include "db/SettingsRow.h"
 
 SmsSettings SmsSettingsRepository::load() const
@@ -8,8 +9,10 @@ SmsSettings SmsSettingsRepository::load() const
     QSqlQuery query = m_db.exec(QStringLiteral(
         "SELECT API_KUL_NO, API_KUL_ADI, API_SIFRE, ORGINATOR, SMS_RANDEVU_KAYIT, "
         "SMS_RANDEVU_YAKLASTI, AKTIFLIK, API_SUNUCU, API_YOLU FROM SMS_AYARI WHERE \"NO\" = 1"));
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return settings;
+    }
     settings.API_KUL_NO = query.value(0).toString();
     settings.API_KUL_ADI = query.value(1).toString();
     settings.API_SIFRE = query.value(2).toString();

@@ -21,6 +21,7 @@ QList<VocabularyRepository::Entry> VocabularyRepository::all() const
         QStringLiteral("SELECT kimlik, \"%1\" FROM \"%2\" ORDER BY kimlik").arg(column(), table()));
     while (query.next())
         entries << Entry{query.value(0).toLongLong(), query.value(1).toString()};
+    Database::checkEnd(query);
     return entries;
 }
 

@@ -10,8 +10,10 @@ ClinicIdentity ClinicIdentity::load(const Database &db)
     QSqlQuery query = db.exec(QStringLiteral(
         "SELECT \"UNVAN\", \"DOKTOR_ADI\", \"MESLEK_ADI\", \"TELEFON\", \"ADRES\", \"WEBSITE\", "
         "\"CIKTI_KARE_LOGO\" FROM \"Ayarlar\" WHERE \"AYAR_NO\" = 1"));
-    if (!query.next())
+    if (!query.next()) {
+        Database::checkEnd(query);
         return clinic;
+    }
     clinic.UNVAN = query.value(0).toString();
     clinic.DOKTOR_ADI = query.value(1).toString();
     clinic.MESLEK_ADI = query.value(2).toString();

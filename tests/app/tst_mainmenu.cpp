@@ -2,6 +2,7 @@
 #include "app/MainMenuWorkflow.h"
 #include "app/UnreadChatPoll.h"
 #include "core/DateText.h"
+#include "db/ClinicPoller.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,7 +107,7 @@ private slots:
         QTest::newRow("not sure") << false << QString() << false << QStringList(sureToExit);
         QTest::newRow("dialog cancelled") << true << QString() << true << QStringList(sureToExit);
         QTest::newRow("unwritable target")
-            << true << "!" << true << QStringList({sureToExit, backupFailed});
+            << true << "!" << true << QStringList({sureToExit, backupFailed + u'\n'});
     }
     void exitWithoutBackup()
     {
@@ -121,7 +122,14 @@ private slots:
                     ? clinic.folder() + QStringLiteral("/yok/olmayan/klasor/yedek")
                     : chosen);
         QCOMPARE(MainMenuWorkflow(clinic.context()).exitWithBackup(), ends);
-        QCOMPARE(clinic.prompter.texts(), messages);
+        // A failure says why after the fixed text.
+        const QStringList texts = clinic.prompter.texts();
+        QCOMPARE(texts.size(), messages.size());
+        for (int i = 0; i < texts.size(); ++i)
+            QVERIFY2(texts[i] == messages[i] ||
+                         (messages[i].endsWith(u'\n') && texts[i].startsWith(messages[i]) &&
+                          texts[i].size() > messages[i].size()),
+                     qPrintable(texts[i]));
         QCOMPARE(clinic.fileDialogs.asked.size(), sure ? 1 : 0);
     }
 
@@ -131,7 +139,8 @@ private slots:
         clinic.context().chatOwnId = QStringLiteral("1");
         UnreadChatPoll poll(clinic.context());
         auto expect = [&](int unread, bool announce) {
-            const std::optional<UnreadChatPoll::Result> result = poll.poll();
+            const std::optional<UnreadChatPoll::Result> result =
+                poll.take(ClinicPoller::read(clinic.db(), clinic.clock, QStringLiteral("1")));
             QVERIFY(result);
             QCOMPARE(result->unread, unread);
             QCOMPARE(result->newMessage, announce);
@@ -152,7 +161,9 @@ private slots:
         QVERIFY(clinic.prompter.messages().isEmpty());
 
         clinic.db().close();
-        QVERIFY(!poll.poll());
+        PollResult slowBeat;
+        slowBeat.tick = 5;
+        QVERIFY(!poll.take(slowBeat));
         QCOMPARE(clinic.prompter.texts(),
                  QStringList(QStringLiteral(
                      "Veritabanı bağlantısı kesildi. Lütfen bağlantınızı kontrol edin.")));

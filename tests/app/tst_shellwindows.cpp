@@ -2,6 +2,7 @@
 #include "app/DatabaseFolderWorkflow.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
+#include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 #include "ui/BadgeButton.h"
 
@@ -236,11 +237,11 @@ private slots:
                        {QStringLiteral("ALICI_ID"), QStringLiteral("1")},
                        {QStringLiteral("Okundu"), 0},
                        {QStringLiteral("MESAJ"), QStringLiteral("Merhaba")}});
-        menu->pollUnread();
+        menu->pollUnread(ClinicPoller::read(db, shell.clinic.clock, QStringLiteral("1")));
         auto *chat = menu->findChild<BadgeButton *>(QStringLiteral("sSpeedButton1"));
         QCOMPARE(chat->badgeText(), QStringLiteral("2"));
         db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1"));
-        menu->pollUnread();
+        menu->pollUnread(ClinicPoller::read(db, shell.clinic.clock, QStringLiteral("1")));
         QVERIFY(!chat->isBadgeVisible());
 
         shell.clinic.prompter.clear();

@@ -2,6 +2,7 @@
 #include "db/ConnectionGuard.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -26,6 +27,8 @@ struct ShareClinic : ClinicFixture
     void pull() { QVERIFY(QDir().rename(folder(), folder() + QStringLiteral("-yok"))); }
     void plugBack() { QVERIFY(QDir().rename(folder() + QStringLiteral("-yok"), folder())); }
     int patients() { return db().scalar(QStringLiteral("SELECT COUNT(*) FROM Hastalar")).toInt(); }
+    // The watchdog's beat, with what the background poll would have found.
+    void tick() { guard().watchdogTick(QFileInfo::exists(db().filePath())); }
     int programEnds = 0;
 };
 
@@ -39,12 +42,12 @@ private slots:
         ShareClinic clinic;
         clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
         QSignalSpy reconnected(&clinic.guard(), &ConnectionGuard::reconnected);
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QVERIFY(clinic.prompter.messages().isEmpty());
 
         clinic.pull();
         clinic.prompter.answer({false}); // not closing: keep working
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QCOMPARE(clinic.prompter.texts().mid(0, 2), QStringList({lost, sureToClose}));
         QCOMPARE(clinic.prompter.texts().size(), 3);
         QVERIFY(clinic.prompter.lastText().startsWith(
@@ -54,7 +57,7 @@ private slots:
         // A failing reconnect repeats on every tick.
         for (int tick = 0; tick < 2; ++tick) {
             clinic.prompter.clear();
-            clinic.guard().watchdogTick();
+            clinic.tick();
             QCOMPARE(clinic.prompter.texts().size(), 1);
             QVERIFY(clinic.prompter.lastText().startsWith(
                 QStringLiteral("Bağlantı yeniden sağlanamadı: ")));
@@ -62,14 +65,14 @@ private slots:
 
         clinic.plugBack();
         clinic.prompter.clear();
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QCOMPARE(clinic.prompter.texts(),
                  QStringList(QStringLiteral("Bağlantı yeniden sağlandı.")));
         QCOMPARE(reconnected.count(), 1);
         QCOMPARE(clinic.patients(), 1);
 
         clinic.prompter.clear();
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QVERIFY(clinic.prompter.messages().isEmpty());
         QCOMPARE(clinic.programEnds, 0);
         QCOMPARE(clinic.prompter.unansweredQuestions(), 0);
@@ -80,7 +83,7 @@ private slots:
         ShareClinic clinic;
         clinic.pull();
         clinic.prompter.answer({true});
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QCOMPARE(clinic.prompter.texts(), QStringList({lost, sureToClose}));
         QCOMPARE(clinic.programEnds, 1);
         clinic.plugBack();
@@ -92,11 +95,11 @@ private slots:
         ShareClinic clinic;
         clinic.guard().setWarningArmed(false);
         clinic.pull();
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QVERIFY(clinic.prompter.messages().isEmpty());
         QVERIFY(!clinic.db().isOpen());
         clinic.plugBack();
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QCOMPARE(clinic.prompter.texts(),
                  QStringList(QStringLiteral("Bağlantı yeniden sağlandı.")));
     }
@@ -108,12 +111,12 @@ private slots:
         int nested = 0;
         clinic.prompter.onMessage = [&](const ScriptedPrompter::Message &) {
             ++nested;
-            clinic.guard().watchdogTick();
+            clinic.tick();
             clinic.guard().report(QStringLiteral("Veritabanı bağlantısı kesildi."));
         };
         clinic.pull();
         clinic.prompter.answer({false});
-        clinic.guard().watchdogTick();
+        clinic.tick();
         QCOMPARE(nested, 3);
         QCOMPARE(clinic.prompter.texts().size(), 3);
         QVERIFY(!clinic.guard().busy());
@@ -164,6 +167,7 @@ private slots:
         ShareClinic clinic;
         clinic.guard().setWarningArmed(false);
         clinic.pull();
+        clinic.guard().setReachable(false);
         clinic.prompter.onMessage = [&](const ScriptedPrompter::Message &message) {
             if (message.title == QStringLiteral("Bağlantı Hatası"))
                 clinic.plugBack();
@@ -188,6 +192,7 @@ private slots:
         ShareClinic clinic;
         clinic.guard().setWarningArmed(false);
         clinic.pull();
+        clinic.guard().setReachable(false);
         clinic.prompter.answer({false});
         QVERIFY(!clinic.guard().checkAndRetry());
         QCOMPARE(clinic.programEnds, 1);

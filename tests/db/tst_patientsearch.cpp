@@ -64,7 +64,7 @@ private slots:
         addPatient(patients, "İSTANBUL", "DEMİR", "10000000004", QDate());
         addPatient(patients, "ALİ", "IŞIK", "10000000005", QDate(2001, 7, 8));
         clinic.db().exec("UPDATE Hastalar SET DosyaNo = 1000000000 + no");
-        QCOMPARE(surnames(patients.listQuery(column, text)), found);
+        QCOMPARE(surnames(clinic.db().exec(patients.listQuery(column, text))), found);
     }
 
     void emptySearchListsEveryPatientNewestFirstWithDateText()
@@ -73,7 +73,7 @@ private slots:
         PatientRepository patients(clinic.db());
         addPatient(patients, "AYŞE", "YILMAZ", "10000000001", QDate(1990, 1, 2));
         addPatient(patients, "ALİ", "IŞIK", "10000000005", QDate());
-        QSqlQuery query = patients.listQuery(Column::Adi, QString());
+        QSqlQuery query = clinic.db().exec(patients.listQuery(Column::Adi, QString()));
         QVERIFY(query.next());
         QCOMPARE(query.value(2).toString(), QStringLiteral("IŞIK"));
         QVERIFY(query.value(11).toString().isEmpty());

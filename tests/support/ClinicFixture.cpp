@@ -15,7 +15,7 @@ ClinicFixture::ClinicFixture()
     database->open(m_dir.path());
     m_context = std::make_unique<ClinicContext>(
         std::move(database), std::make_unique<UserSettings>(settingsFolder()),
-        ClinicContext::Desktop{prompter, fileDialogs, shell, clock});
+        ClinicContext::Desktop{prompter, fileDialogs, shell, clock, background});
 }
 
 ClinicFixture::~ClinicFixture()

@@ -32,6 +32,7 @@ public:
     ScriptedFileDialogs fileDialogs;
     RecordingShell shell;
     FixedClock clock;
+    InlineWork background;
 
     // Opens a second connection to the same database, as another workstation would.
     std::unique_ptr<Database> openSecondConnection() const;

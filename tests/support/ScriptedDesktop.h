@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BackgroundWork.h"
 #include "core/FileDialogs.h"
 #include "core/Shell.h"
 
@@ -41,4 +42,17 @@ public:
 
     QStringList opened;
     bool succeed = true;
+};
+
+// Long work run at once on the test's thread, with the labels it was given recorded.
+class InlineWork final : public BackgroundWork
+{
+public:
+    void run(const Job &job) override
+    {
+        labels << job.label;
+        job.work();
+    }
+
+    QStringList labels;
 };

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "db/IcdCatalogRepository.h"
-
-#include <QSqlQueryModel>
+#include "db/PagedQueryModel.h"
 
 // The ICD-10 catalogue as the search screen lists it, with the favourite flag as a check box.
-class IcdCatalogModel : public QSqlQueryModel
+class IcdCatalogModel : public PagedQueryModel
 {
     Q_OBJECT
 
@@ -18,12 +17,10 @@ public:
         No
     };
 
-    explicit IcdCatalogModel(QObject *parent = nullptr)
-        : QSqlQueryModel(parent)
-    {
-    }
+    explicit IcdCatalogModel(QObject *parent = nullptr);
 
-    void show(QSqlQuery &&query);
+    // Throws DatabaseError when the catalogue cannot be read.
+    void show(Database &db, SqlStatement statement);
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 };

@@ -23,6 +23,8 @@ TFormICDTESHIS::TFormICDTESHIS(ClinicContext &context, const ExaminationState &s
 {
     m_ui->setupUi(this);
     m_ui->DBGrid1->setModel(m_model);
+    connect(m_model, &PagedQueryModel::readFailed, this,
+            [this](const QString &message) { m_context.prompter().warn(message); });
     list(IcdCatalogRepository::Listing::All);
     ClinicGrid::setUp(m_ui->DBGrid1);
     m_ui->DBGrid1->horizontalHeader()->setSectionResizeMode(IcdCatalogModel::Tanim,
@@ -52,7 +54,7 @@ void TFormICDTESHIS::list(IcdCatalogRepository::Listing listing, const QString &
     m_listing = listing;
     m_text = text;
     try {
-        m_model->show(IcdCatalogRepository(m_context.db()).query(listing, text));
+        m_model->show(m_context.db(), IcdCatalogRepository(m_context.db()).query(listing, text));
     } catch (const DatabaseError &error) {
         m_context.prompter().warn(error.message());
     }

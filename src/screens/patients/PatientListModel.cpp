@@ -2,10 +2,16 @@
 
 PatientListModel::PatientListModel(Database &db, PatientRepository::ListOrder order,
                                    QObject *parent)
-    : QSqlQueryModel(parent)
+    : PagedQueryModel(parent)
+    , m_db(db)
     , m_patients(db)
     , m_order(order)
 {
+    setTitles({QStringLiteral("NO"), QStringLiteral("HASTA ADI"), QStringLiteral("HASTA SOYADI"),
+               QStringLiteral("T.C KİMLİK"), QStringLiteral("ANNE"), QStringLiteral("BABA"),
+               QStringLiteral("TELEFON"), QStringLiteral("BOY"), QStringLiteral("KİLO"),
+               QStringLiteral("KAN"), QStringLiteral("ADRES"), QStringLiteral("DOĞUM TARİHİ"),
+               QStringLiteral("DOSYA NO")});
 }
 
 void PatientListModel::showAll()
@@ -15,23 +21,10 @@ void PatientListModel::showAll()
 
 void PatientListModel::search(PatientRepository::SearchColumn column, const QString &text)
 {
-    setQuery(m_patients.listQuery(column, text, m_order));
-    setTitles();
+    setStatement(m_db, m_patients.listQuery(column, text, m_order));
 }
 
 QVariant PatientListModel::valueAt(int row, Column column) const
 {
-    return data(index(row, column));
-}
-
-void PatientListModel::setTitles()
-{
-    const QStringList titles{
-        QStringLiteral("NO"),         QStringLiteral("HASTA ADI"), QStringLiteral("HASTA SOYADI"),
-        QStringLiteral("T.C KİMLİK"), QStringLiteral("ANNE"),      QStringLiteral("BABA"),
-        QStringLiteral("TELEFON"),    QStringLiteral("BOY"),       QStringLiteral("KİLO"),
-        QStringLiteral("KAN"),        QStringLiteral("ADRES"),     QStringLiteral("DOĞUM TARİHİ"),
-        QStringLiteral("DOSYA NO")};
-    for (int i = 0; i < titles.size(); ++i)
-        setHeaderData(i, Qt::Horizontal, titles[i]);
+    return value(row, column);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "db/PagedQueryModel.h"
 #include "db/PatientRepository.h"
 
-#include <QSqlQueryModel>
-
 // The searchable patient list shown by the registry and the polyclinic admission dialog.
-class PatientListModel : public QSqlQueryModel
+class PatientListModel : public PagedQueryModel
 {
     Q_OBJECT
 
@@ -31,14 +30,14 @@ public:
 
     // Every patient in the list's own order.
     void showAll();
-    // Patients whose column contains text; an empty text shows every patient.
+    // Patients whose column contains text; an empty text shows every patient. Throws
+    // DatabaseError when the list cannot be read.
     void search(PatientRepository::SearchColumn column, const QString &text);
 
     QVariant valueAt(int row, Column column) const;
 
 private:
-    void setTitles();
-
+    Database &m_db;
     PatientRepository m_patients;
     PatientRepository::ListOrder m_order;
 };

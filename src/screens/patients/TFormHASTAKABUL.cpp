@@ -4,6 +4,7 @@
 
 #include "core/Clock.h"
 #include "db/ClinicContext.h"
+#include "db/SafeAction.h"
 #include "db/ServiceRepository.h"
 
 TFormHASTAKABUL::TFormHASTAKABUL(ClinicContext &context, const AdmissionRequest &patient,
@@ -37,7 +38,9 @@ void TFormHASTAKABUL::save()
     request.visitType = m_ui->secimler->visitType();
     request.complaint = m_ui->Memo1->toPlainText();
     AdmissionWorkflow workflow(m_context, AdmissionWorkflow::Kind::Reception);
-    const AdmissionWorkflow::Outcome outcome = workflow.admit(request);
+    AdmissionWorkflow::Outcome outcome = AdmissionWorkflow::Outcome::Stopped;
+    if (!SafeAction::run(m_context.prompter(), [&] { outcome = workflow.admit(request); }))
+        return;
     m_ui->secimler->showProtocolNumber(workflow.lastProtocolNumber());
     if (outcome == AdmissionWorkflow::Outcome::Admitted)
         emit admitted();

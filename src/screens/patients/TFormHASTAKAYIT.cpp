@@ -5,8 +5,9 @@
 #include "core/BilledOnlyMode.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
-#include "db/ChatRepository.h"
 #include "db/ClinicContext.h"
+#include "db/ClinicPoller.h"
+#include "db/SafeAction.h"
 #include "screens/patients/PatientListModel.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "ui/BilledOnlyKey.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QMenu>
-#include <QTimer>
 
 namespace {
 
@@ -86,11 +86,7 @@ TFormHASTAKAYIT::TFormHASTAKAYIT(ClinicContext &context, QWidget *parent)
 
     installBilledOnlyKey(this, m_context.billedOnly());
 
-    auto *chatPoll = new QTimer(this);
-    chatPoll->setInterval(5000);
-    connect(chatPoll, &QTimer::timeout, this, &TFormHASTAKAYIT::pollUnreadChat);
-    chatPoll->start();
-    pollUnreadChat();
+    connect(&context.poller(), &ClinicPoller::polled, this, &TFormHASTAKAYIT::showUnreadChat);
 }
 
 TFormHASTAKAYIT::~TFormHASTAKAYIT() = default;
@@ -174,9 +170,14 @@ void TFormHASTAKAYIT::setUpList()
         {m_ui->sEdit14, Column::TCNo},    {m_ui->sEdit15, Column::Telefon},
         {m_ui->sEdit16, Column::DosyaNo}, {m_ui->sEdit17, Column::No}};
     for (const auto &[box, column] : boxes)
-        connect(box, &QLineEdit::textEdited, this,
-                [this, column](const QString &text) { m_list->search(column, text); });
-    connect(m_ui->temizleButton, &QPushButton::clicked, m_list, &PatientListModel::showAll);
+        connect(box, &QLineEdit::textEdited, this, [this, column = column](const QString &text) {
+            SafeAction::run(m_context.prompter(), [&] { m_list->search(column, text); });
+        });
+    connect(m_ui->temizleButton, &QPushButton::clicked, this,
+            [this] { SafeAction::run(m_context.prompter(), [this] { m_list->showAll(); }); });
+    connect(m_list, &PagedQueryModel::readFailed, this, [this](const QString &message) {
+        SafeAction::report(m_context.prompter(), {}, message);
+    });
     connect(m_ui->DBGrid1, &QTableView::doubleClicked, this, &TFormHASTAKAYIT::loadFromList);
     connect(m_ui->DBGrid1, &QTableView::customContextMenuRequested, this,
             &TFormHASTAKAYIT::showListMenu);
@@ -294,26 +295,32 @@ void TFormHASTAKAYIT::clearForm()
 
 void TFormHASTAKAYIT::lookupTc()
 {
-    if (const std::optional<Patient> patient = m_workflow.lookup(m_ui->sEdit3->text()))
-        showPatient(*patient);
+    SafeAction::run(m_context.prompter(), [this] {
+        if (const std::optional<Patient> patient = m_workflow.lookup(m_ui->sEdit3->text()))
+            showPatient(*patient);
+    });
 }
 
 void TFormHASTAKAYIT::save()
 {
-    const PatientRegistryWorkflow::SaveResult result = m_workflow.save(readEntry());
-    if (result.focus == PatientRegistryWorkflow::Focus::Phone)
-        m_ui->sEdit9->setFocus();
-    if (!result.saved)
-        return;
-    showPatient(*m_workflow.loadedPatient());
-    m_list->showAll();
+    SafeAction::run(m_context.prompter(), [this] {
+        const PatientRegistryWorkflow::SaveResult result = m_workflow.save(readEntry());
+        if (result.focus == PatientRegistryWorkflow::Focus::Phone)
+            m_ui->sEdit9->setFocus();
+        if (!result.saved)
+            return;
+        showPatient(*m_workflow.loadedPatient());
+        m_list->showAll();
+    });
 }
 
 void TFormHASTAKAYIT::startNew()
 {
-    m_workflow.startNew();
-    clearForm();
-    m_ui->sEdit3->setFocus();
+    SafeAction::run(m_context.prompter(), [this] {
+        m_workflow.startNew();
+        clearForm();
+        m_ui->sEdit3->setFocus();
+    });
 }
 
 void TFormHASTAKAYIT::admit()
@@ -327,8 +334,10 @@ void TFormHASTAKAYIT::admit()
     request.tcNo = patient->TCNo;
     request.fileNumber = QString::number(patient->DosyaNo);
     request.telephone = patient->Telefon;
-    ScreenLauncher::open(new TFormHASTAKABUL(m_context, request), this,
-                         ScreenLauncher::Show::Centered);
+    SafeAction::run(m_context.prompter(), [&] {
+        ScreenLauncher::open(new TFormHASTAKABUL(m_context, request), this,
+                             ScreenLauncher::Show::Centered);
+    });
 }
 
 qint64 TFormHASTAKAYIT::selectedListPatient() const
@@ -344,18 +353,23 @@ void TFormHASTAKAYIT::loadFromList()
     if (!current.isValid())
         return;
     m_ui->sEdit3->setText(m_list->valueAt(current.row(), PatientListModel::TCNo).toString());
-    lookupTc();
-    m_list->showAll();
+    SafeAction::run(m_context.prompter(), [this] {
+        if (const std::optional<Patient> patient = m_workflow.lookup(m_ui->sEdit3->text()))
+            showPatient(*patient);
+        m_list->showAll();
+    });
     m_ui->sPageControl1->setCurrentWidget(m_ui->tabKayit);
 }
 
 void TFormHASTAKAYIT::deleteFromList()
 {
-    if (const qint64 no = selectedListPatient(); no != 0 && m_workflow.remove(no)) {
-        if (!m_workflow.isPatientLoaded())
-            clearForm();
-        m_list->showAll();
-    }
+    SafeAction::run(m_context.prompter(), [this] {
+        if (const qint64 no = selectedListPatient(); no != 0 && m_workflow.remove(no)) {
+            if (!m_workflow.isPatientLoaded())
+                clearForm();
+            m_list->showAll();
+        }
+    });
 }
 
 void TFormHASTAKAYIT::showListMenu(const QPoint &position)
@@ -366,16 +380,13 @@ void TFormHASTAKAYIT::showListMenu(const QPoint &position)
     menu.exec(m_ui->DBGrid1->viewport()->mapToGlobal(position));
 }
 
-void TFormHASTAKAYIT::pollUnreadChat()
+void TFormHASTAKAYIT::showUnreadChat(const PollResult &polled)
 {
-    int unread = 0;
-    try {
-        unread = ChatRepository(m_context.db()).unreadCount(m_context.chatOwnId);
-    } catch (const DatabaseError &) {
-        return; // the connection watchdog reports a lost connection
-    }
-    if (unread > 0)
-        m_ui->chatButton->showBadge(QString::number(unread));
+    // A skipped or failed read keeps the badge as it was; the watchdog reports a lost connection.
+    if (!polled.unread)
+        return;
+    if (*polled.unread > 0)
+        m_ui->chatButton->showBadge(QString::number(*polled.unread));
     else
         m_ui->chatButton->hideBadge();
 }

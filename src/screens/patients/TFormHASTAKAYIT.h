@@ -9,6 +9,7 @@
 class ClinicContext;
 class EnterNavigator;
 class PatientListModel;
+struct PollResult;
 namespace Ui {
 class TFormHASTAKAYIT;
 }
@@ -43,7 +44,7 @@ private:
     void deleteFromList();
     void showListMenu(const QPoint &position);
     qint64 selectedListPatient() const;
-    void pollUnreadChat();
+    void showUnreadChat(const PollResult &polled);
     void showNotYetAvailable();
 
     std::unique_ptr<Ui::TFormHASTAKAYIT> m_ui;

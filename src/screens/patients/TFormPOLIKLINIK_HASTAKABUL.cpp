@@ -3,6 +3,7 @@
 #include "ui_TFormPOLIKLINIK_HASTAKABUL.h"
 
 #include "db/ClinicContext.h"
+#include "db/SafeAction.h"
 #include "db/ServiceRepository.h"
 #include "screens/patients/AdmissionWorkflow.h"
 #include "screens/patients/PatientListModel.h"
@@ -27,8 +28,12 @@ TFormPOLIKLINIK_HASTAKABUL::TFormPOLIKLINIK_HASTAKABUL(ClinicContext &context, Q
                                                     {m_ui->sEdit33, Column::TCNo},
                                                     {m_ui->sEdit2, Column::DosyaNo}};
     for (const auto &[box, column] : boxes)
-        connect(box, &QLineEdit::textEdited, this,
-                [this, column](const QString &text) { m_list->search(column, text); });
+        connect(box, &QLineEdit::textEdited, this, [this, column = column](const QString &text) {
+            SafeAction::run(m_context.prompter(), [&] { m_list->search(column, text); });
+        });
+    connect(m_list, &PagedQueryModel::readFailed, this, [this](const QString &message) {
+        SafeAction::report(m_context.prompter(), {}, message);
+    });
     connect(m_ui->DBGrid1, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { admitRow(index.row()); });
     resize(1000, 620);
@@ -47,7 +52,9 @@ void TFormPOLIKLINIK_HASTAKABUL::admitRow(int row)
     request.service = m_ui->secimler->service();
     request.visitType = m_ui->secimler->visitType();
     AdmissionWorkflow workflow(m_context, AdmissionWorkflow::Kind::Polyclinic);
-    const AdmissionWorkflow::Outcome outcome = workflow.admit(request);
+    AdmissionWorkflow::Outcome outcome = AdmissionWorkflow::Outcome::Stopped;
+    if (!SafeAction::run(m_context.prompter(), [&] { outcome = workflow.admit(request); }))
+        return;
     m_ui->secimler->showProtocolNumber(workflow.lastProtocolNumber());
     if (outcome == AdmissionWorkflow::Outcome::Admitted) {
         emit admitted();

@@ -66,7 +66,7 @@ CallWorkflow::CallWorkflow(ClinicContext &context, ExaminationState &state, Exam
 {
 }
 
-void CallWorkflow::clear()
+bool CallWorkflow::clear()
 {
     m_state.updating = false;
     m_state.HastaSecildi = false;
@@ -89,7 +89,9 @@ void CallWorkflow::clear()
         DiagnosisRepository(m_context.db(), m_context.workstationId).clearDrafts();
     } catch (const DatabaseError &error) {
         m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0054"), error.message()));
+        return false;
     }
+    return true;
 }
 
 CallWorkflow::Outcome CallWorkflow::call(qint64 admissionNo)
@@ -98,7 +100,9 @@ CallWorkflow::Outcome CallWorkflow::call(qint64 admissionNo)
         !m_context.prompter().ask(
             QStringLiteral("Seçilmiş Hastanız Mevcut, Devam etmek İstediğinizden Emin misiniz ?")))
         return Outcome::Declined;
-    clear();
+    // The previous patient's diagnoses must be gone before anything of the next one is loaded.
+    if (!clear())
+        return Outcome::Failed;
     try {
         const std::optional<Admission> admission =
             AdmissionRepository(m_context.db()).findByNo(admissionNo);

@@ -24,8 +24,9 @@ public:
     CallWorkflow(ClinicContext &context, ExaminationState &state, ExaminationForm &form);
 
     Outcome call(qint64 admissionNo);
-    // Empties the screen: nobody called, every field and flag cleared, drafts emptied.
-    void clear();
+    // Empties the screen: nobody called, every field and flag cleared, drafts emptied. False
+    // when the drafts could not be emptied (the failure is shown).
+    bool clear();
 
 private:
     void load(const Admission &admission);

@@ -42,7 +42,8 @@ bool ExaminationSaveWorkflow::checksPass()
                                        "EDİLMİŞ OLARAK KAYDEDEMEZSİNİZ."));
         return false;
     }
-    if (DiagnosisRepository(m_context.db(), m_context.workstationId).draftCount() == 0) {
+    if (DiagnosisRepository(m_context.db(), m_context.workstationId)
+            .draftCountOf(m_state.patientNo, m_state.protocolNo) == 0) {
         prompter.inform(QStringLiteral("Lütfen ICD-10 TANI TEŞHİS Ekleyiniz.."));
         return false;
     }
@@ -165,7 +166,8 @@ void ExaminationSaveWorkflow::writeNew()
     ExaminationRepository(db).insert(examination);
 
     updatePatient(patient, false);
-    DiagnosisRepository(db, m_context.workstationId).saveDrafts(std::nullopt);
+    DiagnosisRepository(db, m_context.workstationId)
+        .saveDrafts(m_state.patientNo, m_state.protocolNo);
     admissions.markExamined(admission->no, m_state.FATURALI ? 0 : 1);
 }
 
@@ -198,6 +200,6 @@ void ExaminationSaveWorkflow::writeUpdate()
 
     DiagnosisRepository diagnoses(db, m_context.workstationId);
     diagnoses.removeSaved(m_state.protocolNo);
-    diagnoses.saveDrafts(m_state.protocolNo);
+    diagnoses.saveDrafts(m_state.patientNo, m_state.protocolNo);
     AdmissionRepository(db).setUnbilledMarker(m_state.admissionNo, m_state.FATURALI ? 0 : 1);
 }

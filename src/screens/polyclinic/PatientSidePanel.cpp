@@ -12,7 +12,6 @@
 #include "ui/ClinicGrid.h"
 
 #include <QHeaderView>
-#include <QSqlQueryModel>
 
 namespace {
 
@@ -52,7 +51,7 @@ void hideColumns(QTableView *grid, std::initializer_list<int> columns)
 
 PatientSidePanel::PatientSidePanel(QWidget *parent)
     : FormWidget(parent)
-    , m_diagnoses(new QSqlQueryModel(this))
+    , m_diagnoses(new PagedQueryModel(this))
     , m_past(new VisitListModel({-1, PastKontrol, PastFatura},
                                 {QString(), QStringLiteral("TARİH"), QStringLiteral("NOT"),
                                  QStringLiteral("SIKAYET HIKAYESI"), QStringLiteral("USG")},
@@ -63,6 +62,7 @@ PatientSidePanel::PatientSidePanel(QWidget *parent)
                                 QStringLiteral("SIKAYET HIKAYESI"), QStringLiteral("NOT")},
                                this))
 {
+    m_diagnoses->setTitles({QStringLiteral("ICD 10"), QStringLiteral("TANIM TEŞHİS")});
     ui().DBGrid1->setModel(m_diagnoses);
     ui().DBGrid4->setModel(m_past);
     ui().DBGrid7->setModel(m_all);
@@ -88,6 +88,10 @@ PatientSidePanel::PatientSidePanel(QWidget *parent)
 void PatientSidePanel::attach(ClinicContext &context)
 {
     m_context = &context;
+    for (PagedQueryModel *model : {m_diagnoses, static_cast<PagedQueryModel *>(m_past),
+                                   static_cast<PagedQueryModel *>(m_all)})
+        connect(model, &PagedQueryModel::readFailed, this,
+                [this](const QString &message) { m_context->prompter().warn(message); });
     ui().tumTarih->setDate(context.clock().today());
     refreshAllExaminations();
 }
@@ -114,10 +118,9 @@ void PatientSidePanel::refreshDiagnoses()
 {
     if (!m_context)
         return;
-    m_diagnoses->setQuery(
+    m_diagnoses->setStatement(
+        m_context->db(),
         DiagnosisRepository(m_context->db(), m_context->workstationId).draftsQuery());
-    m_diagnoses->setHeaderData(0, Qt::Horizontal, QStringLiteral("ICD 10"));
-    m_diagnoses->setHeaderData(1, Qt::Horizontal, QStringLiteral("TANIM TEŞHİS"));
     ui().DBGrid1->setColumnHidden(2, true);
 }
 

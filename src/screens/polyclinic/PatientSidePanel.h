@@ -5,7 +5,7 @@
 #include "ui_PatientSidePanel.h"
 
 class ClinicContext;
-class QSqlQueryModel;
+class PagedQueryModel;
 class VisitListModel;
 struct ExaminationState;
 
@@ -33,7 +33,7 @@ private:
                    const QString &errorCode);
 
     ClinicContext *m_context = nullptr;
-    QSqlQueryModel *m_diagnoses;
+    PagedQueryModel *m_diagnoses;
     VisitListModel *m_past;
     VisitListModel *m_all;
     ExaminationRepository::Search m_allSearch = ExaminationRepository::Search::None;

@@ -8,10 +8,11 @@
 #include "core/ErrorText.h"
 #include "core/Prompter.h"
 #include "core/UserSettings.h"
-#include "db/ChatRepository.h"
 #include "db/ClinicContext.h"
+#include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 #include "db/DiagnosisRepository.h"
+#include "db/SafeAction.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
 #include "screens/polyclinic/CallWorkflow.h"
@@ -28,7 +29,6 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace {
 
@@ -80,7 +80,6 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     , m_ui(std::make_unique<Ui::TFormPOLIKLINIK>())
     , m_context(context)
     , m_binder(new FormBinder(m_form, this))
-    , m_timer(new QTimer(this))
 {
     m_ui->setupUi(this);
     m_ui->alanlar->setStretchFactor(0, 3);
@@ -141,12 +140,13 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     // After a lost connection comes back, every list is read again.
     connect(&context.connection(), &ConnectionGuard::reconnected, this, [this] {
         m_ui->sagPanel->refresh();
-        m_ui->solPanel->showPatient(m_state);
-        m_ui->solPanel->refreshAllExaminations();
+        SafeAction::run(m_context.prompter(), [this] {
+            m_ui->solPanel->showPatient(m_state);
+            m_ui->solPanel->refreshAllExaminations();
+        });
     });
 
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, &TFormPOLIKLINIK::tick);
+    connect(&context.poller(), &ClinicPoller::polled, this, &TFormPOLIKLINIK::tick);
     showState();
 }
 
@@ -277,9 +277,11 @@ void TFormPOLIKLINIK::switchBilledOnly(bool on)
         m_context.billedOnly().switchOff();
     }
     m_state.FATURALI = on;
-    m_ui->solPanel->refreshAllExaminations();
-    if (m_state.HastaSecildi)
-        m_ui->solPanel->refreshPastExaminations(m_state.patientNo);
+    SafeAction::run(m_context.prompter(), [this] {
+        m_ui->solPanel->refreshAllExaminations();
+        if (m_state.HastaSecildi)
+            m_ui->solPanel->refreshPastExaminations(m_state.patientNo);
+    });
     m_ui->sagPanel->refresh();
     showState();
     if (!on)
@@ -346,7 +348,8 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
         return;
     showState();
     showPatientDetails();
-    m_ui->solPanel->showPatient(m_state);
+    SafeAction::run(m_context.prompter(), QStringLiteral("P0009"),
+                    [this] { m_ui->solPanel->showPatient(m_state); });
     if (!m_state.HastaSecildi)
         return;
     switch (m_state.tab) {
@@ -440,21 +443,21 @@ void TFormPOLIKLINIK::removeDiagnosis(QTableView *grid)
     const QModelIndex current = grid->currentIndex();
     if (!current.isValid())
         return;
-    try {
+    SafeAction::run(m_context.prompter(), QStringLiteral("P0013"), [&] {
         DiagnosisRepository(m_context.db(), m_context.workstationId)
             .removeDraft(grid->model()->index(current.row(), 2).data().toLongLong());
-    } catch (const DatabaseError &error) {
-        m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0013"), error.message()));
-    }
-    m_ui->solPanel->refreshDiagnoses();
+        m_ui->solPanel->refreshDiagnoses();
+    });
 }
 
 void TFormPOLIKLINIK::openAdmission()
 {
-    auto *dialog = new TFormPOLIKLINIK_HASTAKABUL(m_context);
-    connect(dialog, &TFormPOLIKLINIK_HASTAKABUL::admitted, this,
-            [this] { m_ui->sagPanel->showView(WorklistFilter::View::Waiting); });
-    ScreenLauncher::open(dialog, this, ScreenLauncher::Show::Centered);
+    SafeAction::run(m_context.prompter(), [this] {
+        auto *dialog = new TFormPOLIKLINIK_HASTAKABUL(m_context);
+        connect(dialog, &TFormPOLIKLINIK_HASTAKABUL::admitted, this,
+                [this] { m_ui->sagPanel->showView(WorklistFilter::View::Waiting); });
+        ScreenLauncher::open(dialog, this, ScreenLauncher::Show::Centered);
+    });
 }
 
 void TFormPOLIKLINIK::minimiseAll()
@@ -469,27 +472,28 @@ bool TFormPOLIKLINIK::connectionCheck()
     return m_context.connection().checkBeforeAction();
 }
 
-void TFormPOLIKLINIK::tick()
+void TFormPOLIKLINIK::tick(const PollResult &polled)
 {
-    m_timer->stop();
-    if (m_context.connection().checkAndRetry()) {
-        try {
-            m_ui->sagPanel->setWaitingCount(
-                AdmissionRepository(m_context.db()).waitingCountOn(m_context.clock().today()));
-        } catch (const DatabaseError &error) {
-            m_context.prompter().warn(
-                ErrorText::trappedSpaced(QStringLiteral("P0067-1"), error.message()));
-        }
-        try {
-            m_ui->sagPanel->setUnreadCount(
-                ChatRepository(m_context.db()).unreadCount(m_context.chatOwnId));
-        } catch (const DatabaseError &error) {
-            m_context.prompter().warn(
-                ErrorText::trappedSpaced(QStringLiteral("P0068"), error.message()));
-        }
+    // Stopped while its own check runs, so that a pending question never stacks.
+    if (!m_ticking || !isVisible() || m_context.connection().busy())
+        return;
+    m_ticking = false;
+    if (!m_context.connection().checkAndRetry())
+        return;
+    if (!polled.waitingError.isEmpty()) {
+        // The count failing stops the timer: no box every second.
+        m_context.prompter().warn(
+            ErrorText::trappedSpaced(QStringLiteral("P0067-1"), polled.waitingError));
+        return;
     }
-    if (isVisible())
-        m_timer->start();
+    if (polled.waiting)
+        m_ui->sagPanel->setWaitingCount(*polled.waiting);
+    if (!polled.unreadError.isEmpty())
+        m_context.prompter().warn(
+            ErrorText::trappedSpaced(QStringLiteral("P0068"), polled.unreadError));
+    else if (polled.unread)
+        m_ui->sagPanel->setUnreadCount(*polled.unread);
+    m_ticking = isVisible();
 }
 
 void TFormPOLIKLINIK::showEvent(QShowEvent *event)
@@ -498,7 +502,7 @@ void TFormPOLIKLINIK::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     clearExamination();
-    tick();
+    m_ticking = true;
 }
 
 void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
@@ -515,7 +519,7 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
         }
     }
     m_closeConfirmed = true;
-    m_timer->stop();
+    m_ticking = false;
     try {
         CallWorkflow(m_context, m_state, m_form).clear();
     } catch (const DatabaseError &error) {

@@ -10,7 +10,7 @@
 class ClinicContext;
 class FormBinder;
 class QTableView;
-class QTimer;
+struct PollResult;
 namespace Ui {
 class TFormPOLIKLINIK;
 }
@@ -28,8 +28,10 @@ public:
     const ExaminationState &state() const { return m_state; }
     ExaminationForm &form() { return m_form; }
 
-    // One tick of the screen's timer: the connection, the waiting and unread badges.
-    void tick();
+    // One tick of the screen's timer, on what the background poll found: the connection, the
+    // waiting and unread badges. A failing waiting count stops the ticks until the screen is
+    // shown again.
+    void tick(const PollResult &polled);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,6 +61,6 @@ private:
     ExaminationState m_state;
     ExaminationForm m_form;
     FormBinder *m_binder;
-    QTimer *m_timer;
+    bool m_ticking = false;
     bool m_closeConfirmed = false;
 };

@@ -4,30 +4,26 @@
 #include "ui/ClinicColours.h"
 
 VisitListModel::VisitListModel(Columns columns, QStringList titles, QObject *parent)
-    : QSqlQueryModel(parent)
+    : PagedQueryModel(parent)
     , m_columns(columns)
-    , m_titles(std::move(titles))
 {
+    setTitles(titles);
 }
 
-void VisitListModel::show(QSqlQuery &&query, Database &db)
+void VisitListModel::show(SqlStatement statement, Database &db)
 {
     m_serviceColours.clear();
     for (const Service &service : ServiceRepository(db).all())
         if (const QColor colour = ClinicColours::parseStored(service.RENK); colour.isValid())
             m_serviceColours.insert(service.HIZMETIN_TANIMI, colour);
-    setQuery(std::move(query));
-    for (int i = 0; i < m_titles.size(); ++i)
-        setHeaderData(i, Qt::Horizontal, m_titles[i]);
+    setStatement(db, std::move(statement));
 }
 
 QVariant VisitListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::BackgroundRole)
-        return QSqlQueryModel::data(index, role);
-    const auto cell = [this, &index](int column) {
-        return column < 0 ? QVariant() : QSqlQueryModel::data(this->index(index.row(), column));
-    };
+        return PagedQueryModel::data(index, role);
+    const auto cell = [this, &index](int column) { return value(index.row(), column); };
     const QColor colour = ClinicColours::visitRow(
         cell(m_columns.status).toString(), cell(m_columns.control).toInt() == 1,
         m_serviceColours.value(cell(m_columns.service).toString()));

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "db/PagedQueryModel.h"
 #include <QColor>
 #include <QHash>
-#include <QSqlQueryModel>
-
-class Database;
 
 // A list of visits (admissions or examinations) coloured by the visit's status, control flag
 // and service, as the polyclinic's worklist and examination lists are.
-class VisitListModel : public QSqlQueryModel
+class VisitListModel : public PagedQueryModel
 {
     Q_OBJECT
 
@@ -22,12 +20,12 @@ public:
 
     VisitListModel(Columns columns, QStringList titles, QObject *parent = nullptr);
 
-    // Reads the rows of query and the current service colours.
-    void show(QSqlQuery &&query, Database &db);
+    // Reads the first rows of statement and the current service colours. Throws
+    // DatabaseError when they cannot be read.
+    void show(SqlStatement statement, Database &db);
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
     Columns m_columns;
-    QStringList m_titles;
     QHash<QString, QColor> m_serviceColours;
 };

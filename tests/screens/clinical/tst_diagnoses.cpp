@@ -53,7 +53,7 @@ private slots:
                      .toString(),
                  QStringLiteral("Normal ilk gebeliğin takibi"));
         const QStringList favourites =
-            column(IcdCatalogRepository(db).query(Listing::Favourites), 1);
+            column(db.exec(IcdCatalogRepository(db).query(Listing::Favourites)), 1);
         QVERIFY(favourites.contains(QStringLiteral("Z34.0")));
         QVERIFY(!favourites.contains(QStringLiteral("C56")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(DISTINCT kod) = count(*) FROM "
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, firstCodes);
         ClinicFixture clinic;
-        QCOMPARE(column(IcdCatalogRepository(clinic.db()).query(listing, text), 1,
+        QCOMPARE(column(clinic.db().exec(IcdCatalogRepository(clinic.db()).query(listing, text)), 1,
                         int(firstCodes.size() ? firstCodes.size() : 1000)),
                  firstCodes);
     }
@@ -111,7 +111,8 @@ private slots:
                  (QStringList{QStringLiteral("ICD KODU BOŞ OLAMAZ."),
                               QStringLiteral("ICD TEŞHİS ADI BOŞ OLAMAZ."),
                               QStringLiteral("ICD-10 Bilgileri başarıyla kaydedildi.")}));
-        QVERIFY(column(catalogue.query(Listing::Favourites), 1).contains(QStringLiteral("Q99.1")));
+        QVERIFY(column(clinic.db().exec(catalogue.query(Listing::Favourites)), 1)
+                    .contains(QStringLiteral("Q99.1")));
     }
 
     void attachingWritesADraftOnceAndOnlyForThisWorkstation()

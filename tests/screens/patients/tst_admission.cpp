@@ -192,10 +192,11 @@ private slots:
             ScriptedFileDialogs dialogs;
             RecordingShell shell;
             FixedClock clock(clinic.clock.now());
+            InlineWork background;
             ClinicContext context(std::move(database),
                                   std::make_unique<UserSettings>(
                                       clinic.folder() + QStringLiteral("/istasyon%1").arg(index)),
-                                  {prompter, dialogs, shell, clock});
+                                  {prompter, dialogs, shell, clock, background});
             AdmissionWorkflow admission(context, Kind::Reception);
             for (const AdmissionRequest &request : requests[index])
                 admitted[index] += admission.admit(request) == Outcome::Admitted ? 1 : 0;

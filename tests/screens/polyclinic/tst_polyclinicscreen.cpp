@@ -59,8 +59,10 @@ private slots:
         QCOMPARE(worklist->model()->rowCount(), 1); // opens on the waiting patients
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("satirSayisi"))->text(),
                  QStringLiteral("1"));
-        QCOMPARE(child<BadgeButton>(&screen, QStringLiteral("bekleyenButton"))->badgeText(),
-                 QStringLiteral("1"));
+        // The badge follows the background poll.
+        clinic.context().startPolling();
+        QTRY_COMPARE(child<BadgeButton>(&screen, QStringLiteral("bekleyenButton"))->badgeText(),
+                     QStringLiteral("1"));
         child<QPushButton>(&screen, QStringLiteral("tumButton"))->click();
         QCOMPARE(worklist->model()->rowCount(), 2);
         child<QAbstractButton>(&screen, QStringLiteral("bekleyenButton"))->click();

@@ -89,9 +89,9 @@ private slots:
         WorklistFilter filter;
         filter.view = view;
         filter.billedOnly = billedOnly;
-        QCOMPARE(
-            names(AdmissionRepository(clinic.db()).worklistQuery(filter, clinic.clock.today())),
-            expected);
+        QCOMPARE(names(clinic.db().exec(
+                     AdmissionRepository(clinic.db()).worklistQuery(filter, clinic.clock.today()))),
+                 expected);
     }
 
     void dayAndSearchesNarrowTheView()
@@ -102,19 +102,22 @@ private slots:
         AdmissionRepository admissions(clinic.db());
         WorklistFilter filter;
         filter.name = QStringLiteral("ayşe");
-        QCOMPARE(names(admissions.worklistQuery(filter, today)),
+        QCOMPARE(names(clinic.db().exec(admissions.worklistQuery(filter, today))),
                  (QStringList{"AYŞE BEKLER", "AYŞEGÜL KONTROL"}));
         filter.view = View::Examined;
-        QCOMPARE(names(admissions.worklistQuery(filter, today)), QStringList{});
+        QCOMPARE(names(clinic.db().exec(admissions.worklistQuery(filter, today))), QStringList{});
         filter.name.clear();
         filter.tcNo = QStringLiteral("3");
-        QCOMPARE(names(admissions.worklistQuery(filter, today)), QStringList{"ZEYNEP FATURASIZ"});
+        QCOMPARE(names(clinic.db().exec(admissions.worklistQuery(filter, today))),
+                 QStringList{"ZEYNEP FATURASIZ"});
 
         WorklistFilter yesterday;
         yesterday.day = today.addDays(-1);
-        QCOMPARE(names(admissions.worklistQuery(yesterday, today)), QStringList{"DÜNKÜ FATURASIZ"});
+        QCOMPARE(names(clinic.db().exec(admissions.worklistQuery(yesterday, today))),
+                 QStringList{"DÜNKÜ FATURASIZ"});
         yesterday.billedOnly = true;
-        QCOMPARE(names(admissions.worklistQuery(yesterday, today)), QStringList{});
+        QCOMPARE(names(clinic.db().exec(admissions.worklistQuery(yesterday, today))),
+                 QStringList{});
     }
 
     void waitingBadgeCountsTodaysWaitingPatients()
