@@ -475,7 +475,12 @@ void Database::backupTo(const QString &targetFile) const
     // VACUUM INTO reads one consistent snapshot and writes a compact, complete copy.
     const QString temp = backupWorkFile(targetFile);
     QFile::remove(temp);
-    exec(QStringLiteral("VACUUM INTO ?"), {temp});
+    try {
+        exec(QStringLiteral("VACUUM INTO ?"), {temp});
+    } catch (const DatabaseError &) {
+        QFile::remove(temp);
+        throw;
+    }
     // A copy that cannot be read back whole is no backup.
     QString problems;
     {

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-ClinicFixture::ClinicFixture()
+ClinicFixture::ClinicFixture(int busyTimeoutMs)
     : clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)))
     , m_previousHome(qgetenv("KORVELA_HOME"))
 {
@@ -11,7 +11,7 @@ ClinicFixture::ClinicFixture()
     if (!m_dir.isValid())
         qFatal("ClinicFixture: no temporary folder");
     qputenv("KORVELA_HOME", m_dir.path().toUtf8());
-    auto database = std::make_unique<Database>();
+    auto database = std::make_unique<Database>(busyTimeoutMs);
     database->open(m_dir.path());
     m_context = std::make_unique<ClinicContext>(
         std::move(database), std::make_unique<UserSettings>(settingsFolder()),

@@ -18,7 +18,8 @@
 class ClinicFixture
 {
 public:
-    ClinicFixture();
+    // busyTimeoutMs: how long the clinic's connection waits for another workstation's lock.
+    explicit ClinicFixture(int busyTimeoutMs = Database::BusyTimeoutMs);
     ~ClinicFixture();
 
     QString folder() const { return m_dir.path(); }

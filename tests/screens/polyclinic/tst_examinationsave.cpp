@@ -307,6 +307,78 @@ private slots:
         QVERIFY(visit.state.HastaSecildi); // the doctor's input stays on screen
     }
 
+    // Another workstation's write blocks A's save; the doctor calls B. B's call goes on only
+    // once A's draft is gone, and B's save stores B's diagnosis alone.
+    void aFailedSaveNeverReachesTheNextPatient()
+    {
+        ClinicFixture clinic(100);
+        ClinicContext &ctx = clinic.context();
+        qint64 admissions[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            ClinicRecords::AdmissionSpec spec;
+            spec.tc = QStringLiteral("1234567890%1").arg(i);
+            spec.name = QStringLiteral("HASTA %1").arg(i);
+            spec.patientNo = ClinicRecords::patient(clinic.db(), spec.name, spec.tc);
+            spec.day = clinic.clock.today();
+            spec.protocolNo = QStringLiteral("700000000%1").arg(i + 1);
+            spec.queue = i + 1;
+            admissions[i] = ClinicRecords::admission(clinic.db(), spec);
+        }
+        ExaminationState state;
+        ExaminationForm form;
+        QCOMPARE(CallWorkflow(ctx, state, form).call(admissions[0]), CallWorkflow::Outcome::Called);
+        DiagnosisSearchWorkflow(ctx, state).attach(QStringLiteral("Z34.0"), QStringLiteral("A"));
+
+        auto other = clinic.openSecondConnection();
+        other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        clinic.prompter.answer({true});
+        QCOMPARE(ExaminationSaveWorkflow(ctx, state, form).save(), Outcome::Failed);
+        clinic.prompter.answer({true}); // "Seçilmiş Hastanız Mevcut, Devam etmek ...?"
+        QCOMPARE(CallWorkflow(ctx, state, form).call(admissions[1]), CallWorkflow::Outcome::Failed);
+        QVERIFY(clinic.prompter.lastText().startsWith(QStringLiteral("Bir hata oluştu(P0054): ")));
+        QVERIFY(!state.HastaSecildi);
+        other->exec(QStringLiteral("ROLLBACK"));
+
+        QCOMPARE(CallWorkflow(ctx, state, form).call(admissions[1]), CallWorkflow::Outcome::Called);
+        QCOMPARE(DiagnosisRepository(clinic.db(), ctx.workstationId).draftCount(), 0);
+        DiagnosisSearchWorkflow(ctx, state).attach(QStringLiteral("N76.0"), QStringLiteral("B"));
+        clinic.prompter.answer({true});
+        QCOMPARE(ExaminationSaveWorkflow(ctx, state, form).save(), Outcome::Saved);
+        QCOMPARE(clinic.db()
+                     .scalar(QStringLiteral("SELECT group_concat(PROTOKOL_NO || ':' || ICD_kodu) "
+                                            "FROM ICD_MUAYENE"))
+                     .toString(),
+                 QStringLiteral("7000000002:N76.0"));
+        QCOMPARE(clinic.db().scalar(QStringLiteral("SELECT group_concat(PROTOKOL_NO) FROM "
+                                                   "MUAYENE_TAKIP")),
+                 QVariant(QStringLiteral("7000000002")));
+    }
+
+    // Drafts left behind from another patient stay out of a save, and diagnoses never go in
+    // without their examination.
+    void onlyTheExaminationsOwnDraftsAreStored()
+    {
+        Visit visit;
+        DiagnosisRepository drafts(visit.clinic.db(), visit.clinic.context().workstationId);
+        DraftDiagnosis stray;
+        stray.ICD_kodu = QStringLiteral("O21.0");
+        stray.Hasta_No = visit.patientNo + 1;
+        stray.PROTOKOL_NO = QStringLiteral("7000000099");
+        stray.Kayit = visit.clinic.clock.now();
+        drafts.attach(stray);
+        QVERIFY_THROWS_EXCEPTION(
+            DatabaseError, drafts.saveDrafts(visit.patientNo + 1, QStringLiteral("7000000099")));
+        QCOMPARE(visit.save(), Outcome::Refused); // none of the drafts is this visit's
+        QCOMPARE(visit.clinic.prompter.lastText(),
+                 QStringLiteral("Lütfen ICD-10 TANI TEŞHİS Ekleyiniz.."));
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QCOMPARE(visit.row(QStringLiteral("SELECT group_concat(ICD_kodu) FROM ICD_MUAYENE"))
+                     .value(0)
+                     .toString(),
+                 QStringLiteral("Z34.0"));
+    }
+
     void updateOfAVanishedRecordWritesNothing()
     {
         Visit visit;
