@@ -46,7 +46,14 @@ struct LostClinic : ClinicFixture
         visit.protocolNo = QStringLiteral("7000000001");
         ClinicRecords::admission(db(), visit);
     }
-    ~LostClinic() { QDir().rename(folder() + QStringLiteral("-yok"), folder()); }
+    ~LostClinic()
+    {
+        // Settings written meanwhile may have made the folder anew.
+        if (QDir(folder() + QStringLiteral("-yok")).exists()) {
+            QDir(folder()).removeRecursively();
+            QDir().rename(folder() + QStringLiteral("-yok"), folder());
+        }
+    }
 
     // The share vanishes and the connection is closed, as the watchdog leaves it.
     void pull()
