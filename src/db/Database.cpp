@@ -312,15 +312,33 @@ bool Database::probe()
 
 QString Database::quickCheck() const
 {
+    // Table by table, each in a read of its own: another workstation's write waits at most for
+    // the check of one table, never for the whole file (seconds on a clinic of ten years).
+    constexpr int MostProblems = 20;
     QStringList problems;
     try {
-        for (const QSqlRecord &row : records(QStringLiteral("PRAGMA quick_check(20)")))
-            if (const QString line = row.value(0).toString(); line != QLatin1String("ok"))
-                problems << line;
+        for (const QSqlRecord &table : records(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+            QString name = table.value(0).toString();
+            name.replace(u'"', QStringLiteral("\"\""));
+            try {
+                for (const QSqlRecord &row :
+                     records(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(name)))
+                    if (const QString line = row.value(0).toString(); line != QLatin1String("ok"))
+                        problems << line;
+            } catch (const DatabaseError &error) {
+                // A table kept busy by other workstations is not damaged, only left unchecked.
+                if (!error.isBusy())
+                    throw;
+                qCInfo(lcDb).noquote() << "quick check skipped a busy table:" << name;
+            }
+            if (problems.size() >= MostProblems)
+                break;
+        }
     } catch (const DatabaseError &error) {
         problems << error.message();
     }
-    return problems.join(u'\n');
+    return problems.mid(0, MostProblems).join(u'\n');
 }
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
