@@ -4,6 +4,7 @@
 #include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 
+#include <QDir>
 #include <QSysInfo>
 
 namespace {
@@ -12,8 +13,11 @@ QString thisWorkstation()
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty())
         user = qEnvironmentVariable("USERNAME");
-    return QSysInfo::machineHostName() + u'/' + user;
+    // The user's home folder tells apart two user profiles of one name on one computer (two
+    // programs run side by side with their own settings are two workstations).
+    return QSysInfo::machineHostName() + u'/' + user + u'@' + QDir::homePath();
 }
+
 } // namespace
 
 ClinicContext::ClinicContext(std::unique_ptr<Database> database,

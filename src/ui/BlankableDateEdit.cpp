@@ -1,6 +1,7 @@
 #include "BlankableDateEdit.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 // While blank the picker sits on its minimum date, which it shows as the blank special text.
@@ -11,6 +12,7 @@ BlankableDateEdit::BlankableDateEdit(QWidget *parent)
     setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     setMinimumDate(QDate(1800, 1, 1));
     setToolTip(QStringLiteral("Tarihi silmek için Ctrl+Delete"));
+    lineEdit()->installEventFilter(this);
 }
 
 void BlankableDateEdit::setBlankState(bool blank)
@@ -67,6 +69,13 @@ void BlankableDateEdit::mousePressEvent(QMouseEvent *event)
 {
     setBlankState(false);
     QDateEdit::mousePressEvent(event);
+}
+
+bool BlankableDateEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::MouseButtonPress)
+        setBlankState(false);
+    return QDateEdit::eventFilter(watched, event);
 }
 
 void BlankableDateEdit::keyPressEvent(QKeyEvent *event)

@@ -30,6 +30,8 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    // A click on the text goes to the line edit inside, not to the picker.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

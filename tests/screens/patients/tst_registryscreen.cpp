@@ -70,7 +70,9 @@ private slots:
         QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Doğum Tarihi Boş olamaz."));
         auto *birth = child<BlankableDateEdit>(&screen, QStringLiteral("sDateEdit1"));
         QVERIFY(birth->isBlank());
-        QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(10, birth->height() / 2));
+        // A click on the text, where a user clicks, lands on the line edit inside.
+        QTest::mouseClick(birth->findChild<QLineEdit *>(), Qt::LeftButton, {},
+                          QPoint(10, birth->height() / 2));
         QVERIFY(!birth->isBlank());
         save->click();
         QCOMPARE(clinic.prompter.lastText(),
