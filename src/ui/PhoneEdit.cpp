@@ -20,7 +20,9 @@ QString PhoneEdit::phoneText() const
 
 void PhoneEdit::setPhoneText(const QString &phone)
 {
-    setText(phone.startsWith(QLatin1String("05")) ? phone.mid(prefixLength) : phone);
+    // The whole number goes in: its "05" fills the mask's fixed "05". Without it the mask
+    // would take a number's own third digit 0 or 5 (0505…, 0555…) for its fixed one and drop it.
+    setText(phone);
     if (phone.isEmpty())
         clear();
 }
