@@ -9,6 +9,9 @@
 
 #include <QFileInfo>
 
+#include <atomic>
+#include <memory>
+
 void MainMenuWorkflow::establishChatIds()
 {
     UserSettings &settings = m_ctx.settings();
@@ -37,17 +40,26 @@ bool MainMenuWorkflow::exitWithBackup()
     const QString target = chosen + QStringLiteral(".db");
     const QString folder = m_ctx.db().folder();
     const qint64 sourceBytes = qMax<qint64>(1, QFileInfo(m_ctx.db().filePath()).size());
+    auto checking = std::make_shared<std::atomic_bool>(false);
     try {
         // A large clinic takes seconds to copy and check: the window keeps answering meanwhile.
         m_ctx.background().run(
             {QStringLiteral("Veritabanı yedekleniyor, lütfen bekleyiniz..."),
-             [folder, target] {
+             [folder, target, checking] {
                  Database source;
                  source.open(folder, false);
-                 source.backupTo(target);
+                 source.backupTo(target, [checking] { checking->store(true); });
              },
-             [sourceBytes, target] {
-                 return int(100 * QFileInfo(Database::backupWorkFile(target)).size() / sourceBytes);
+             [sourceBytes, target, checking] {
+                 // The copy is most of the way; its check the rest.
+                 if (checking->load())
+                     return 90;
+                 return int(80 * QFileInfo(Database::backupWorkFile(target)).size() / sourceBytes);
+             },
+             [checking] {
+                 return checking->load()
+                            ? QStringLiteral("Yedek denetleniyor, lütfen bekleyiniz...")
+                            : QStringLiteral("Veritabanı yedekleniyor, lütfen bekleyiniz...");
              }});
     } catch (const DatabaseError &error) {
         qCWarning(lcApp).noquote() << "backup failed:" << error.message();

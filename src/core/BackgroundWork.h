@@ -12,9 +12,10 @@ class BackgroundWork
 public:
     struct Job
     {
-        QString label;                // what the user is told is going on
-        std::function<void()> work;   // runs on another thread
-        std::function<int()> percent; // how far it is (0..100), asked now and then; may be empty
+        QString label;                  // what the user is told is going on
+        std::function<void()> work;     // runs on another thread
+        std::function<int()> percent;   // how far it is (0..100), asked now and then; may be empty
+        std::function<QString()> stage; // what it does now, in place of label; may be empty
     };
 
     virtual ~BackgroundWork() = default;

@@ -483,7 +483,7 @@ QString Database::backupWorkFile(const QString &targetFile)
     return targetFile + QStringLiteral(".yeni");
 }
 
-void Database::backupTo(const QString &targetFile) const
+void Database::backupTo(const QString &targetFile, const std::function<void()> &copied) const
 {
     // Replacing the file in use would cut every workstation off its data.
     const QFileInfo target(targetFile);
@@ -499,6 +499,8 @@ void Database::backupTo(const QString &targetFile) const
         QFile::remove(temp);
         throw;
     }
+    if (copied)
+        copied();
     // A copy that cannot be read back whole is no backup.
     QString problems;
     {

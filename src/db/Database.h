@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -110,8 +111,8 @@ public:
     }
 
     // Copies the whole database into a new file, consistent even while others write, and
-    // checks the copy before it takes the target's name.
-    void backupTo(const QString &targetFile) const;
+    // checks the copy before it takes the target's name; copied() is called between the two.
+    void backupTo(const QString &targetFile, const std::function<void()> &copied = {}) const;
     // The file a backup to targetFile is written to before it is checked and renamed.
     static QString backupWorkFile(const QString &targetFile);
 

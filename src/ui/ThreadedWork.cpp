@@ -30,6 +30,8 @@ void ThreadedWork::run(const Job &job)
     QObject::connect(&ticker, &QTimer::timeout, &progress, [&job, &progress] {
         // The box stays below 100 until the work has really ended.
         progress.setValue(job.percent ? qBound(0, job.percent(), 99) : 0);
+        if (job.stage)
+            progress.setLabelText(job.stage());
     });
 
     QEventLoop loop;
