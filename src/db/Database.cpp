@@ -329,7 +329,8 @@ QString Database::quickCheck() const
             } catch (const DatabaseError &error) {
                 // A table kept busy by other workstations is not damaged, only left unchecked.
                 if (!error.isBusy())
-                    throw;
+                    throw DatabaseError(table.value(0).toString() + QStringLiteral(": ") +
+                                        error.message());
                 qCInfo(lcDb).noquote() << "quick check skipped a busy table:" << name;
             }
             if (problems.size() >= MostProblems)
