@@ -145,9 +145,7 @@ void addWorklist(BenchClinic &clinic)
             for (auto _ : state) {
                 model.show(
                     AdmissionRepository(clinic.db()).worklistQuery(filter, clinic.clock.today()),
-                    clinic.db());
-                while (model.canFetchMore())
-                    model.fetchMore();
+                    clinic.db(), PagedQueryModel::Reading::Whole);
             }
             state.counters["rows"] = model.rowCount();
         });

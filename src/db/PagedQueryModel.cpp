@@ -15,7 +15,7 @@ bool PagedQueryModel::readPage(Database::Rows &rows) const
     return more;
 }
 
-void PagedQueryModel::setStatement(Database &db, SqlStatement statement)
+void PagedQueryModel::setStatement(Database &db, SqlStatement statement, Reading reading)
 {
     beginResetModel();
     m_db = &db;
@@ -24,7 +24,10 @@ void PagedQueryModel::setStatement(Database &db, SqlStatement statement)
     m_atEnd = true;
     Database::Rows rows;
     try {
-        m_atEnd = !readPage(rows);
+        if (reading == Reading::Whole)
+            rows = db.readRows(m_statement);
+        else
+            m_atEnd = !readPage(rows);
     } catch (...) {
         m_columns.clear();
         endResetModel();

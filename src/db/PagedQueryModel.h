@@ -16,11 +16,20 @@ class PagedQueryModel : public QAbstractTableModel
 public:
     static constexpr int PageSize = 256;
 
+    // How the rows are read: a page at a time, or (for a list that is always short and shown
+    // whole) all of them with one statement.
+    enum class Reading
+    {
+        ByPage,
+        Whole
+    };
+
     explicit PagedQueryModel(QObject *parent = nullptr);
 
-    // Shows the first page of statement's rows; the later pages follow on fetchMore(). Throws
-    // DatabaseError when the first page cannot be read, leaving the list empty.
-    void setStatement(Database &db, SqlStatement statement);
+    // Shows the first page of statement's rows (every row, when read Whole); the later pages
+    // follow on fetchMore(). Throws DatabaseError when the rows cannot be read, leaving the list
+    // empty.
+    void setStatement(Database &db, SqlStatement statement, Reading reading = Reading::ByPage);
     // Shows no rows.
     void clear();
 

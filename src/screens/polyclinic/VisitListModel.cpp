@@ -10,13 +10,13 @@ VisitListModel::VisitListModel(Columns columns, QStringList titles, QObject *par
     setTitles(titles);
 }
 
-void VisitListModel::show(SqlStatement statement, Database &db)
+void VisitListModel::show(SqlStatement statement, Database &db, Reading reading)
 {
     m_serviceColours.clear();
     for (const Service &service : ServiceRepository(db).all())
         if (const QColor colour = ClinicColours::parseStored(service.RENK); colour.isValid())
             m_serviceColours.insert(service.HIZMETIN_TANIMI, colour);
-    setStatement(db, std::move(statement));
+    setStatement(db, std::move(statement), reading);
 }
 
 QVariant VisitListModel::data(const QModelIndex &index, int role) const

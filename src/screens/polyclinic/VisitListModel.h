@@ -22,7 +22,7 @@ public:
 
     // Reads the first rows of statement and the current service colours. Throws
     // DatabaseError when they cannot be read.
-    void show(SqlStatement statement, Database &db);
+    void show(SqlStatement statement, Database &db, Reading reading = Reading::ByPage);
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:

@@ -114,11 +114,10 @@ void WorklistPanel::read(const QString &errorCode)
         return;
     m_filter.billedOnly = m_context->billedOnly().isOn();
     try {
+        // A few days' visits at most: read whole, in one statement.
         m_model->show(AdmissionRepository(m_context->db())
                           .worklistQuery(m_filter, m_context->clock().today()),
-                      m_context->db());
-        while (m_model->canFetchMore())
-            m_model->fetchMore();
+                      m_context->db(), PagedQueryModel::Reading::Whole);
     } catch (const DatabaseError &error) {
         m_context->prompter().warn(ErrorText::trapped(errorCode, error.message()));
         return;
