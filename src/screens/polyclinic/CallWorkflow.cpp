@@ -83,6 +83,7 @@ bool CallWorkflow::clear()
     m_state.patientName.clear();
     m_state.ageText.clear();
     m_state.ultrasoundReportDate = m_context.clock().today();
+    m_state.visitSat.reset();
     m_form.clear();
     SatDating::blank(m_state, m_form);
     try {
@@ -191,10 +192,10 @@ void CallWorkflow::loadControlVisit(const Admission &admission)
                 break;
             }
         }
-        if (!previous->HASTA_SAT.isEmpty() &&
-            PregnancyDating::weeksBetween(m_state.pregnancySat.date, previous->TARIH) >
-                LongestCarriedWeeks) {
-            m_state.pregnancySat.shown = false;
+        const std::optional<QDate> sat = m_state.pregnancySat.date;
+        if (!previous->HASTA_SAT.isEmpty() && sat &&
+            PregnancyDating::weeksBetween(*sat, previous->TARIH) > LongestCarriedWeeks) {
+            m_state.pregnancySat.date.reset();
             for (F::Field field : {F::HaftaMetni, F::Termin})
                 m_form.setValue(field, QString());
         }
@@ -214,9 +215,18 @@ void CallWorkflow::loadCompletedVisit(const Admission &admission)
     const Examination examination = record.value_or(Examination());
     ExaminationMapping::load(examination, m_form);
     m_state.KONTROLHASTASI = examination.KONTROL == 1;
-    if (!examination.HASTA_SAT.isEmpty()) {
+    // The visit is shown with the S.A.T it was saved with, not the patient's present one (which
+    // may belong to a later pregnancy).
+    const QDate visitSat = DateText::fromText(examination.HASTA_SAT);
+    if (!visitSat.isValid()) {
+        SatDating::blank(m_state, m_form);
+    } else {
+        m_state.visitSat = visitSat;
+        for (SatPicker *picker :
+             {&m_state.pregnancySat, &m_state.gynaecologySat, &m_state.ultrasoundSat})
+            picker->date = visitSat;
         const PregnancyDating::Dating dating =
-            PregnancyDating::onExaminationDay(m_state.pregnancySat.date, examination.TARIH);
+            PregnancyDating::onExaminationDay(visitSat, examination.TARIH);
         const QString dueDate = DateText::toText(dating.dueDate);
         m_form.setValue(F::HaftaMetni, dating.weekText());
         m_form.setValue(F::UsgHaftaMetni, dating.weekText());

@@ -100,6 +100,13 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
     return Outcome::Saved;
 }
 
+std::optional<QDate> ExaminationSaveWorkflow::datedSat() const
+{
+    if (m_form.value(F::HaftaMetni).isEmpty())
+        return std::nullopt;
+    return m_state.pregnancySat.date;
+}
+
 Patient ExaminationSaveWorkflow::findPatient() const
 {
     // The patient is found again by the T.C. number the header shows.
@@ -114,9 +121,11 @@ Patient ExaminationSaveWorkflow::findPatient() const
 void ExaminationSaveWorkflow::updatePatient(const Patient &patient, bool updating)
 {
     QList<std::pair<QString, QVariant>> fields;
-    if (!m_form.value(F::HaftaMetni).isEmpty()) {
-        fields.append(
-            {QStringLiteral("GebelikTarihi"), DateText::toSqlDate(m_state.pregnancySat.date)});
+    // Correcting an old visit leaves the patient's present S.A.T alone unless the doctor
+    // changed the visit's.
+    if (const std::optional<QDate> sat = datedSat();
+        sat && !(updating && sat == m_state.visitSat)) {
+        fields.append({QStringLiteral("GebelikTarihi"), DateText::toSqlDate(*sat)});
         if (updating)
             fields.append({QStringLiteral("Gebelik"), QStringLiteral("Gebelik Mevcut")});
     }
@@ -152,8 +161,8 @@ void ExaminationSaveWorkflow::writeNew()
         m_state.GecmisMuayene ? m_state.pastExaminationMoment : m_context.clock().now();
     examination.TARIH = moment.date();
     examination.SAAT = moment.time();
-    if (!m_form.value(F::HaftaMetni).isEmpty())
-        examination.HASTA_SAT = DateText::toText(m_state.pregnancySat.date);
+    if (const std::optional<QDate> sat = datedSat())
+        examination.HASTA_SAT = DateText::toText(*sat);
     examination.FATURALI = m_state.FATURALI ? 1 : 0;
     if (const std::optional<Service> service = ServiceRepository(db).findByName(admission->islem)) {
         examination.FATURA_TIPI = service->HIZMETIN_TANIMI;
@@ -186,8 +195,8 @@ void ExaminationSaveWorkflow::writeUpdate()
         fields.append(
             {QStringLiteral("SAAT"), DateText::toSqlTime(m_state.pastExaminationMoment.time())});
     }
-    if (!m_form.value(F::HaftaMetni).isEmpty())
-        fields.append({QStringLiteral("HASTA_SAT"), DateText::toText(m_state.pregnancySat.date)});
+    if (const std::optional<QDate> sat = datedSat())
+        fields.append({QStringLiteral("HASTA_SAT"), DateText::toText(*sat)});
     fields.append({QStringLiteral("FATURALI"), m_state.FATURALI ? 1 : 0});
     fields.append({QStringLiteral("KONTROL"), m_state.KONTROLHASTASI ? 1 : 0});
     if (m_state.KONTROLHASTASI) {

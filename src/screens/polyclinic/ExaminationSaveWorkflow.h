@@ -2,6 +2,10 @@
 
 #include "db/Patient.h"
 
+#include <QDate>
+
+#include <optional>
+
 class ClinicContext;
 class ExaminationForm;
 struct ExaminationState;
@@ -28,6 +32,8 @@ private:
     bool checksPass();
     void writeNew();
     void writeUpdate();
+    // The S.A.T the visit is saved with: the pregnancy picker's date while it dates the visit.
+    std::optional<QDate> datedSat() const;
     Patient findPatient() const;
     void updatePatient(const Patient &patient, bool updating);
 

@@ -8,16 +8,13 @@
 
 #include <optional>
 
-// One S.A.T date picker: the date it holds and whether it shows it.
+// One S.A.T date picker: the date it shows, none while it is blank. A blank picker holds no
+// date at all, so nothing of one patient's S.A.T can reach the next one.
 struct SatPicker
 {
-    QDate date;
-    bool shown = false;
+    std::optional<QDate> date;
 
-    std::optional<QDate> shownDate() const
-    {
-        return shown ? std::optional<QDate>(date) : std::nullopt;
-    }
+    bool shown() const { return date.has_value(); }
 };
 
 // The examination in progress on the polyclinic screen: which admission is called, the
@@ -65,6 +62,9 @@ struct ExaminationState
     QString ageText;
 
     SatPicker pregnancySat;
+    // The S.A.T the loaded visit was saved with (a visit called for correction); an update keeps
+    // it unless the doctor changes the S.A.T.
+    std::optional<QDate> visitSat;
     SatPicker gynaecologySat;
     SatPicker ultrasoundSat;
     QDate ultrasoundReportDate;

@@ -21,11 +21,15 @@ void clearTexts(ExaminationForm &form)
 
 void apply(Source source, ExaminationState &state, ExaminationForm &form, const QDateTime &now)
 {
-    SatPicker &from = source == Source::Pregnancy ? state.pregnancySat : state.ultrasoundSat;
+    const SatPicker &from = source == Source::Pregnancy ? state.pregnancySat : state.ultrasoundSat;
     SatPicker &other = source == Source::Pregnancy ? state.ultrasoundSat : state.pregnancySat;
-    from.shown = true;
     other = from;
-    const std::optional<PregnancyDating::Dating> dating = PregnancyDating::dateFrom(from.date, now);
+    if (!from.date) {
+        clearTexts(form);
+        return;
+    }
+    const std::optional<PregnancyDating::Dating> dating =
+        PregnancyDating::dateFrom(*from.date, now);
     if (!dating) {
         clearTexts(form);
         return;
@@ -48,14 +52,14 @@ void onCallUp(const QDate &lastPeriod, ExaminationState &state, ExaminationForm 
         return;
     }
     for (SatPicker *picker : {&state.pregnancySat, &state.gynaecologySat, &state.ultrasoundSat})
-        *picker = SatPicker{lastPeriod, true};
+        picker->date = lastPeriod;
     apply(Source::Pregnancy, state, form, now);
 }
 
 void blank(ExaminationState &state, ExaminationForm &form)
 {
     for (SatPicker *picker : {&state.pregnancySat, &state.gynaecologySat, &state.ultrasoundSat})
-        picker->shown = false;
+        picker->date.reset();
     clearTexts(form);
 }
 

@@ -16,7 +16,8 @@ enum class Source
 };
 
 // The user changed a picker (or the ultrasound report date, which dates from the pregnancy
-// S.A.T): both pickers show the source's date, and the texts follow it.
+// S.A.T): both pickers show the source's date, and the texts follow it. A blank source blanks
+// the other picker and clears the texts.
 void apply(Source source, ExaminationState &state, ExaminationForm &form, const QDateTime &now);
 // The patient's stored last-period date at a call.
 void onCallUp(const QDate &lastPeriod, ExaminationState &state, ExaminationForm &form,

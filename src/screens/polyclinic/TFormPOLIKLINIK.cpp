@@ -62,15 +62,14 @@ void bindShared(FormBinder &binder, Ui::SharedExamFields &ui, bool gynaecology)
     }
 }
 
-void showPicker(BlankableDateEdit *picker, const SatPicker &state)
+// A blank picker is preset to today: never to a date of an earlier patient.
+void showPicker(BlankableDateEdit *picker, const SatPicker &state, const QDate &today)
 {
     const QSignalBlocker blocker(picker);
-    if (state.shown)
-        picker->showDate(state.date);
-    else if (state.date.isValid())
-        picker->setBlank(state.date);
+    if (state.date)
+        picker->showDate(*state.date);
     else
-        picker->setBlank(picker->heldDate());
+        picker->setBlank(today);
 }
 
 } // namespace
@@ -231,15 +230,17 @@ void TFormPOLIKLINIK::bindSatPickers()
         dateFrom(SatDating::Source::Pregnancy);
     });
     // Clicking a blank picker shows the date it holds; nothing is dated until it changes.
-    const std::pair<BlankableDateEdit *, SatPicker *> pickers[] = {
-        {pregnancy, &m_state.pregnancySat},
-        {gynaecology, &m_state.gynaecologySat},
-        {ultrasound, &m_state.ultrasoundSat}};
-    for (const auto &[picker, state] : pickers)
+    // Blanking one takes its date away, and the texts dated from it.
+    const std::tuple<BlankableDateEdit *, SatPicker *, std::optional<SatDating::Source>> pickers[] =
+        {{pregnancy, &m_state.pregnancySat, SatDating::Source::Pregnancy},
+         {gynaecology, &m_state.gynaecologySat, std::nullopt},
+         {ultrasound, &m_state.ultrasoundSat, SatDating::Source::Ultrasound}};
+    for (const auto &[picker, state, source] : pickers)
         connect(picker, &BlankableDateEdit::shownChanged, this,
-                [picker = picker, state = state](bool shown) {
-                    state->shown = shown;
-                    state->date = picker->heldDate();
+                [picker = picker, state = state, source = source, dateFrom](bool shown) {
+                    state->date = picker->chosenDate();
+                    if (!shown && source)
+                        dateFrom(*source);
                 });
     connect(reportDate, &BlankableDateEdit::shownChanged, this, [this, pregnancy](bool shown) {
         if (shown)
@@ -296,9 +297,11 @@ void TFormPOLIKLINIK::showState()
     m_ui->FATURALI->setChecked(m_state.FATURALI);
     m_ui->KONTROLHASTASI->setChecked(m_state.KONTROLHASTASI);
     m_ui->kaydetButton->setText(m_state.saveCaption());
-    showPicker(m_ui->gebelikSekmesi->ui().gebelikOrtak->ui().sat, m_state.pregnancySat);
-    showPicker(m_ui->jinekolojiSekmesi->ui().jinekolojiOrtak->ui().sat, m_state.gynaecologySat);
-    showPicker(m_ui->ekDetaySekmesi->ui().DateTimePicker10, m_state.ultrasoundSat);
+    const QDate today = m_context.clock().today();
+    showPicker(m_ui->gebelikSekmesi->ui().gebelikOrtak->ui().sat, m_state.pregnancySat, today);
+    showPicker(m_ui->jinekolojiSekmesi->ui().jinekolojiOrtak->ui().sat, m_state.gynaecologySat,
+               today);
+    showPicker(m_ui->ekDetaySekmesi->ui().DateTimePicker10, m_state.ultrasoundSat, today);
     {
         const QSignalBlocker report(m_ui->ekDetaySekmesi->ui().DateTimePicker8);
         m_ui->ekDetaySekmesi->ui().DateTimePicker8->showDate(m_state.ultrasoundReportDate.isValid()

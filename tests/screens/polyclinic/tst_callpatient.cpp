@@ -1,8 +1,10 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
 #include "db/DiagnosisRepository.h"
+#include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/ExaminationForm.h"
+#include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/ExaminationState.h"
 
 #include <QSqlQuery>
@@ -66,7 +68,24 @@ struct Scene
 
     CallWorkflow::Outcome call(qint64 admissionNo)
     {
+        if (state.HastaSecildi)
+            clinic.prompter.answer({true}); // "Seçilmiş Hastanız Mevcut, ..."
         return CallWorkflow(clinic.context(), state, form).call(admissionNo);
+    }
+
+    // Attaches a diagnosis and saves (or updates) the called visit.
+    void save()
+    {
+        DiagnosisSearchWorkflow(clinic.context(), state)
+            .attach(QStringLiteral("Z34.0"), QStringLiteral("tanı"));
+        clinic.prompter.answer({true});
+        QCOMPARE(ExaminationSaveWorkflow(clinic.context(), state, form).save(),
+                 ExaminationSaveWorkflow::Outcome::Saved);
+    }
+
+    QVariant value(const QString &sql, const QVariantList &params = {})
+    {
+        return clinic.db().scalar(sql, params);
     }
 
     QStringList drafts()
@@ -117,9 +136,9 @@ private slots:
         QCOMPARE(form.value(F::HaftaMetni), QStringLiteral("14 Haftalık 2 Günlük "));
         QCOMPARE(form.value(F::UsgHaftaMetni), QStringLiteral("14 Haftalık 2 Günlük "));
         QCOMPARE(form.value(F::Termin), QStringLiteral("06.09.2026"));
-        QVERIFY(state.pregnancySat.shown && state.gynaecologySat.shown &&
-                state.ultrasoundSat.shown);
-        QCOMPARE(state.pregnancySat.date, QDate(2025, 11, 30));
+        QVERIFY(state.pregnancySat.shown() && state.gynaecologySat.shown() &&
+                state.ultrasoundSat.shown());
+        QCOMPARE(state.pregnancySat.date.value_or(QDate()), QDate(2025, 11, 30));
     }
 
     void tabFollowsTheExaminationKind_data()
@@ -176,7 +195,7 @@ private slots:
         QCOMPARE(form.value(F::MuayeneNotu), QStringLiteral("Eski not"));
         QCOMPARE(scene.drafts(), (QStringList{QStringLiteral("O26.8@7000000002"),
                                               QStringLiteral("Z34.0@7000000002")}));
-        QVERIFY(scene.state.pregnancySat.shown);
+        QVERIFY(scene.state.pregnancySat.shown());
         QCOMPARE(scene.state.examinationDate, QStringLiteral("10.03.2026"));
     }
 
@@ -189,8 +208,8 @@ private slots:
                                     {QStringLiteral("TARIH"), QStringLiteral("2026-10-10")},
                                     {QStringLiteral("HASTA_SAT"), QStringLiteral("30.11.2025")}});
         scene.call(scene.admit(Admission::WaitingControl, QStringLiteral("7000000002")));
-        QVERIFY(!scene.state.pregnancySat.shown);
-        QVERIFY(scene.state.ultrasoundSat.shown);
+        QVERIFY(!scene.state.pregnancySat.shown());
+        QVERIFY(scene.state.ultrasoundSat.shown());
         QCOMPARE(scene.form.value(F::HaftaMetni), QString());
         QCOMPARE(scene.form.value(F::Termin), QString());
     }
@@ -226,13 +245,68 @@ private slots:
         QCOMPARE(scene.drafts(), QStringList{QStringLiteral("O80@7000000005")});
     }
 
+    // Patient A's last period never dates patient B, called next, who has none.
+    void noSatReachesTheNextPatient()
+    {
+        Scene scene;
+        scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000001")));
+        QVERIFY(scene.state.pregnancySat.shown());
+        ClinicRecords::AdmissionSpec visit;
+        visit.patientNo = ClinicRecords::patient(scene.clinic.db(), QStringLiteral("FATMA"),
+                                                 QStringLiteral("10987654321"));
+        visit.name = QStringLiteral("FATMA YILMAZ");
+        visit.tc = QStringLiteral("10987654321");
+        visit.day = scene.clinic.clock.today();
+        visit.protocolNo = QStringLiteral("7000000002");
+        QCOMPARE(scene.call(ClinicRecords::admission(scene.clinic.db(), visit)),
+                 CallWorkflow::Outcome::Called);
+        for (const SatPicker &picker :
+             {scene.state.pregnancySat, scene.state.gynaecologySat, scene.state.ultrasoundSat})
+            QVERIFY(!picker.date);
+        for (F::Field field : {F::HaftaMetni, F::Termin, F::UsgHaftaMetni, F::UsgTermin})
+            QCOMPARE(scene.form.value(field), QString());
+        scene.save();
+        QCOMPARE(scene
+                     .value(QStringLiteral("SELECT HASTA_SAT FROM MUAYENE_TAKIP WHERE "
+                                           "PROTOKOL_NO = '7000000002'"))
+                     .toString(),
+                 QString());
+        QVERIFY(scene
+                    .value(QStringLiteral("SELECT GebelikTarihi FROM Hastalar WHERE no = ?"),
+                           {visit.patientNo})
+                    .isNull());
+    }
+
+    // A visit of an earlier pregnancy is corrected with the S.A.T it was saved with; the
+    // patient's present S.A.T stays as it is.
+    void correctingAnOldVisitKeepsItsOwnSat()
+    {
+        Scene scene;
+        ClinicRecords::examination(scene.clinic.db(),
+                                   {{QStringLiteral("HASTA_NO"), scene.patientNo},
+                                    {QStringLiteral("HASTA_TC"), QStringLiteral("12345678901")},
+                                    {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000005")},
+                                    {QStringLiteral("TARIH"), QStringLiteral("2024-05-01")},
+                                    {QStringLiteral("HASTA_SAT"), QStringLiteral("01.01.2024")}});
+        scene.call(scene.admit(Admission::Done, QStringLiteral("7000000005")));
+        QCOMPARE(scene.state.pregnancySat.date.value_or(QDate()), QDate(2024, 1, 1));
+        QCOMPARE(scene.form.value(F::HaftaMetni), QStringLiteral("17 Haftalık 2 Günlük "));
+        scene.save();
+        QCOMPARE(scene.value(QStringLiteral("SELECT HASTA_SAT FROM MUAYENE_TAKIP")).toString(),
+                 QStringLiteral("01.01.2024"));
+        QCOMPARE(scene
+                     .value(QStringLiteral("SELECT GebelikTarihi FROM Hastalar WHERE no = ?"),
+                            {scene.patientNo})
+                     .toString(),
+                 QStringLiteral("2025-11-30"));
+    }
+
     void cancelledVisitIsMarked()
     {
         Scene scene;
         scene.call(scene.admit(Admission::Cancelled, QStringLiteral("7000000001")));
         QVERIFY(scene.state.RANDEVUFARKLI);
         QVERIFY(scene.state.HastaSecildi);
-        scene.clinic.prompter.answer({true});
         scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000002")));
         QVERIFY(!scene.state.RANDEVUFARKLI);
     }
