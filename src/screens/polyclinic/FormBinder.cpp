@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 FormBinder::FormBinder(ExaminationForm &form, QObject *parent)
     : QObject(parent)
     , m_form(form)
@@ -38,6 +40,11 @@ void FormBinder::bind(QComboBox *combo, ExaminationForm::Field field)
     show(field, m_form.value(field));
     connect(combo, &QComboBox::currentTextChanged, this,
             [this, field](const QString &text) { userChanged(field, text); });
+}
+
+bool FormBinder::isBound(const QWidget *widget) const
+{
+    return std::find(m_widgets.cbegin(), m_widgets.cend(), widget) != m_widgets.cend();
 }
 
 void FormBinder::userChanged(ExaminationForm::Field field, const QString &text)

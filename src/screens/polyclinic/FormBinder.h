@@ -25,6 +25,7 @@ public:
     void bind(QComboBox *combo, ExaminationForm::Field field);
 
     QWidget *widgetOf(ExaminationForm::Field field) const { return m_widgets.value(field); }
+    bool isBound(const QWidget *widget) const;
 
 private:
     void show(ExaminationForm::Field field, const QString &text);

@@ -24,9 +24,13 @@
 #include "ui/BlankableDateEdit.h"
 #include "ui/ScreenLauncher.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSignalBlocker>
 
@@ -349,6 +353,7 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
     CallWorkflow call(m_context, m_state, m_form);
     if (call.call(admissionNo) == CallWorkflow::Outcome::Declined)
         return;
+    clearLooseInputs();
     showState();
     showPatientDetails();
     SafeAction::run(m_context.prompter(), QStringLiteral("P0009"),
@@ -375,6 +380,7 @@ void TFormPOLIKLINIK::clearExamination()
     try {
         m_ui->sagPanel->showView(WorklistFilter::View::Waiting);
         CallWorkflow(m_context, m_state, m_form).clear();
+        clearLooseInputs();
         m_state.GecmisMuayene = false;
         m_ui->FATURALI->hide();
         for (QCheckBox *box : {m_ui->KONTROLHASTASI, m_ui->GecmisMuayene}) {
@@ -392,6 +398,26 @@ void TFormPOLIKLINIK::clearExamination()
     } catch (const DatabaseError &error) {
         m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0032"), error.message()));
     }
+}
+
+// The form holds most inputs of the examination and empties them itself; the patient details
+// are reloaded at every call. Every other input under the examination tabs (the ultrasound
+// details, the attachment names and notes, a file chosen) is emptied here, so nothing typed for
+// one patient stays on screen for the next.
+void TFormPOLIKLINIK::clearLooseInputs()
+{
+    const auto loose = [this](QWidget *input) {
+        // The text boxes inside date pickers and combo boxes belong to those.
+        QWidget *owner = input->parentWidget();
+        return !m_binder->isBound(input) && !qobject_cast<QAbstractSpinBox *>(owner) &&
+               !qobject_cast<QComboBox *>(owner);
+    };
+    for (QLineEdit *edit : m_ui->muayeneTabs->findChildren<QLineEdit *>())
+        if (loose(edit))
+            edit->clear();
+    for (QPlainTextEdit *memo : m_ui->muayeneTabs->findChildren<QPlainTextEdit *>())
+        if (loose(memo))
+            memo->clear();
 }
 
 void TFormPOLIKLINIK::saveExamination()

@@ -45,6 +45,7 @@ private:
     void showPatientDetails();
     void callAdmission(qint64 admissionNo);
     void clearExamination();
+    void clearLooseInputs();
     void saveExamination();
     void openDiagnosisSearch();
     void showDiagnosisMenu(const QPoint &position);

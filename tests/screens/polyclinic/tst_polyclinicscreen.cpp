@@ -6,7 +6,9 @@
 #include "ui/BadgeButton.h"
 #include "ui/BlankableDateEdit.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +19,32 @@
 using GuiTesting::child;
 using GuiTesting::doubleClickRow;
 using GuiTesting::topLevel;
+
+namespace {
+
+// The text inputs of the examination area (not the text boxes inside pickers and combo boxes).
+QList<QWidget *> examinationInputs(TFormPOLIKLINIK &screen)
+{
+    QList<QWidget *> inputs;
+    auto *tabs = child<QWidget>(&screen, QStringLiteral("muayeneTabs"));
+    for (QWidget *input : tabs->findChildren<QWidget *>()) {
+        QWidget *owner = input->parentWidget();
+        if ((qobject_cast<QLineEdit *>(input) || qobject_cast<QPlainTextEdit *>(input)) &&
+            !qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner))
+            inputs << input;
+    }
+    inputs << child<QWidget>(&screen, QStringLiteral("Memo9"));
+    return inputs;
+}
+
+QString textOf(QWidget *input)
+{
+    if (auto *edit = qobject_cast<QLineEdit *>(input))
+        return edit->text();
+    return qobject_cast<QPlainTextEdit *>(input)->toPlainText();
+}
+
+} // namespace
 
 class TestPolyclinicScreen : public QObject
 {
@@ -100,6 +128,70 @@ private slots:
         QCOMPARE(clinic.prompter.lastText(),
                  QStringLiteral("Devam eden işleminiz Mevcut, Kapatmak İstediğinizden Emin "
                                 "misiniz ?"));
+    }
+
+    // Everything typed or loaded for one patient is gone when the next is called, and when the
+    // screen is cleared: every input is empty or holds the next patient's own data.
+    void nothingStaysForTheNextPatient()
+    {
+        ClinicFixture clinic;
+        const qint64 first = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
+                                                    QStringLiteral("12345678901"));
+        clinic.db().exec(QStringLiteral("UPDATE Hastalar SET GebelikTarihi = '2025-11-30'"));
+        const qint64 second = ClinicRecords::patient(clinic.db(), QStringLiteral("FATMA"),
+                                                     QStringLiteral("10987654321"));
+        for (const qint64 no : {first, second}) {
+            ClinicRecords::AdmissionSpec visit;
+            visit.patientNo = no;
+            visit.name = QStringLiteral("HASTA %1").arg(no);
+            visit.day = clinic.clock.today();
+            visit.protocolNo = QStringLiteral("700000000%1").arg(no);
+            visit.queue = int(no);
+            ClinicRecords::admission(clinic.db(), visit);
+        }
+        TFormPOLIKLINIK screen(clinic.context());
+        screen.resize(1366, 768);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *worklist = child<QTableView>(&screen, QStringLiteral("DBGrid6"));
+        QCOMPARE(worklist->model()->rowCount(), 2);
+
+        const auto fillEverything = [&screen] {
+            const QList<QWidget *> inputs = examinationInputs(screen);
+            QVERIFY(inputs.size() > 100);
+            for (QWidget *input : inputs) {
+                const QString text = QStringLiteral("ÖNCEKİ ") + input->objectName();
+                if (auto *edit = qobject_cast<QLineEdit *>(input))
+                    edit->setText(text);
+                else
+                    qobject_cast<QPlainTextEdit *>(input)->setPlainText(text);
+            }
+        };
+        const auto nothingLeft = [&screen](const char *when) {
+            for (QWidget *input : examinationInputs(screen))
+                QVERIFY2(!textOf(input).contains(QStringLiteral("ÖNCEKİ")),
+                         qPrintable(QLatin1String(when) + u' ' + input->objectName()));
+        };
+
+        doubleClickRow(worklist, 0, 3);
+        QVERIFY(screen.state().pregnancySat.shown());
+        fillEverything();
+        clinic.prompter.answer({true}); // "Seçilmiş Hastanız Mevcut, ..."
+        doubleClickRow(worklist, 1, 3);
+        QCOMPARE(screen.state().patientNo, second);
+        nothingLeft("call");
+        QVERIFY(child<BlankableDateEdit>(&screen, QStringLiteral("DateTimePicker10"))->isBlank());
+
+        // The ultrasound report date of a patient without a S.A.T dates nothing.
+        auto *reportDate = child<BlankableDateEdit>(&screen, QStringLiteral("DateTimePicker8"));
+        reportDate->setDate(reportDate->date().addDays(-3));
+        QCOMPARE(child<QLineEdit>(&screen, QStringLiteral("sEdit54"))->text(), QString());
+
+        fillEverything();
+        child<QPushButton>(&screen, QStringLiteral("temizleButton"))->click();
+        nothingLeft("clear");
+        clinic.prompter.answer({true});
+        screen.close();
     }
 };
 
