@@ -4,6 +4,7 @@
 #include "core/DateText.h"
 #include "core/Log.h"
 #include "core/Money.h"
+#include "db/Migrations.h"
 #include "db/SqlFunctions.h"
 
 #include <QAtomicInteger>
@@ -179,6 +180,7 @@ void Database::verifyClinicDatabase()
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         throw notClinic;
     const int version = query.value(0).toInt();
+    query.finish();
     if (version > SchemaVersion)
         throw DatabaseError(QStringLiteral("%1 programın daha yeni bir sürümüyle oluşturulmuş "
                                            "(veritabanı sürümü %2). Lütfen programı güncelleyiniz.")
@@ -188,6 +190,18 @@ void Database::verifyClinicDatabase()
     if (!m_readOnly) {
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        // A read-only connection reads an older schema as it is; a writing one brings it up to
+        // date before anything else touches the file.
+        if (version < SchemaVersion) {
+            try {
+                Migrations::migrate(*this);
+            } catch (const DatabaseError &error) {
+                throw DatabaseError(QStringLiteral("%1 programın bu sürümüne yükseltilemedi; "
+                                                   "dosya olduğu gibi bırakıldı. (%2)")
+                                        .arg(file, error.message()));
+            }
+            m_textLimits.clear();
+        }
     }
     // Room for the indexes that the lists and live searches walk (about 32 MB): searching years
     // of rows then reads the file's pages once rather than on every keystroke.

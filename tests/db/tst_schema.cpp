@@ -4,34 +4,35 @@
 #include <QTest>
 
 // Every table and field of the clinic database with its kind, as the clinic's data model
-// describes them. Kinds: AutoNumber, Long, Text (at most 255), Memo, Currency, Date, Time,
-// Stamp, YesNo.
+// describes them, except that the multi-line memos of the examination and registry screens are
+// kept whole (Memo) rather than cut at 255 characters. Kinds: AutoNumber, Long, Text (at most 255),
+// Memo, Currency, Date, Time, Stamp, YesNo.
 static const char *const expectedTables[][2] = {
     {"Hastalar",
      "no:AutoNumber Adi:Text Soyadi:Text BabaAdi:Text AnneAdi:Text DogumTarihi:Date DosyaNo:Long "
-     "Telefon:Text Adres:Text Telefon2:Text Cinsiyet:Text E-Mail:Text KanGrubu:Text Sigara:Text "
-     "Alkol:Text Boy:Text Kilo:Text Alerji:Text HepatitB:Text HIV:Text Diyabet:Text "
-     "AileviHastaliklar:Text GecirmisOlduguHastaliklar:Text GecirmisOlduguAmeliyatlar:Text "
-     "KullandigiIlaclar:Text NeredenDuydun:Text NOT:Text Meslek:Text Gebelik:Text "
+     "Telefon:Text Adres:Memo Telefon2:Text Cinsiyet:Text E-Mail:Text KanGrubu:Text Sigara:Text "
+     "Alkol:Text Boy:Text Kilo:Text Alerji:Memo HepatitB:Text HIV:Text Diyabet:Text "
+     "AileviHastaliklar:Memo GecirmisOlduguHastaliklar:Memo GecirmisOlduguAmeliyatlar:Memo "
+     "KullandigiIlaclar:Memo NeredenDuydun:Text NOT:Memo Meslek:Text Gebelik:Text "
      "GebelikTarihi:Date MedeniHali:Text TCNo:Text Kayit:Stamp aktifpasif:Long HASTA_G:Text "
      "HASTA_P:Text HASTA_O:Text HASTA_Y:Text HASTA_DC:Text HASTA_A:Text HASTA_EXU:Text "
      "HASTA_TA:Text ES_KANGRUBU:Text ES_MESLEK:Text BEKLEYENODEME:Currency"},
     {"Randevu", "no:AutoNumber sira:Long TCNo:Text DosyaNo:Text islem:Text Tarih:Date Saat:Time "
-                "Kayit:Stamp MusteriNo:Long Sonuc:Text NOT:Text Kabul:Text AdiSoyadi:Text "
+                "Kayit:Stamp MusteriNo:Long Sonuc:Text NOT:Memo Kabul:Text AdiSoyadi:Text "
                 "HastaYasi:Text FATURALI:Long PROTOKOL_NO:Text KONTROL:Long Gebelik:Long"},
     {"MUAYENE_TAKIP",
      "MUAYENE_NO:AutoNumber HASTA_NO:Long HASTA_ADI:Text HASTA_SOYADI:Text HASTA_TC:Text "
-     "TARIH:Date SAAT:Time MUAYENE_NOT:Text SIKAYET_HIKAYESI:Text HASTA_G:Text HASTA_P:Text "
+     "TARIH:Date SAAT:Time MUAYENE_NOT:Memo SIKAYET_HIKAYESI:Memo HASTA_G:Text HASTA_P:Text "
      "HASTA_O:Text HASTA_Y:Text HASTA_DC:Text HASTA_A:Text HASTA_EXU:Text HASTA_TA:Text "
      "HASTA_KILO:Text HASTA_TERMIN:Text HASTA_MEDENIDURUM:Text HASTA_KADINKANGRUBU:Text "
      "HASTA_ERKEKKANGRUBU:Text HASTA_SAT:Text HASTA_ADETDUZENI:Text HASTA_KORUNMAYONTEMI:Text "
-     "HASTA_AILEVIHASTALIKLAR:Text HASTA_GECIRDIGIHASTALIKLAR:Text HASTA_OPERASYONLAR:Text "
-     "HASTA_KULLANDIGIILACLAR:Text HASTA_FIZIKMUAYENE:Memo HASTA_EGO:Text HASTA_VAJEN:Text "
-     "HASTA_SERVIKS:Text HASTA_UTERUS:Text HASTA_ADNEKSLER:Text HASTA_USG:Text HASTA_DIGER:Text "
-     "HASTA_NST:Text HASTA_TEDAVI:Memo HASTA_ENSONDOGUMSEKLI:Text HASTA_ANNEDERISKFAKTORU:Text "
+     "HASTA_AILEVIHASTALIKLAR:Memo HASTA_GECIRDIGIHASTALIKLAR:Memo HASTA_OPERASYONLAR:Memo "
+     "HASTA_KULLANDIGIILACLAR:Memo HASTA_FIZIKMUAYENE:Memo HASTA_EGO:Text HASTA_VAJEN:Text "
+     "HASTA_SERVIKS:Text HASTA_UTERUS:Text HASTA_ADNEKSLER:Text HASTA_USG:Memo HASTA_DIGER:Text "
+     "HASTA_NST:Text HASTA_TEDAVI:Memo HASTA_ENSONDOGUMSEKLI:Text HASTA_ANNEDERISKFAKTORU:Memo "
      "FATURALI:Long FATURA_TIPI:Text FATURA_FIYATI:Currency FATURA_HIZMET_NO:Long PROTOKOL_NO:Text "
-     "KONTROL:Long GEBELIK_RUTINLERI:Text OGTT:Text IKILI_TARAMA:Text UCLUDORTLU_TARAMA:Text "
-     "JMUAYENE:Text JUSG:Text JDIGER:Text JSONUC:Text Gebelik:Long"},
+     "KONTROL:Long GEBELIK_RUTINLERI:Memo OGTT:Text IKILI_TARAMA:Text UCLUDORTLU_TARAMA:Text "
+     "JMUAYENE:Memo JUSG:Memo JDIGER:Text JSONUC:Memo Gebelik:Long"},
     {"MUAYENE_ISLEM_TANIMLARI",
      "HIZMET_NO:AutoNumber HIZMETIN_TANIMI:Text HIZMETIN_FIYATI:Currency EKLENME_TARIHI:Date "
      "DUZENLEME_TARIHI:Date RENK:Text"},

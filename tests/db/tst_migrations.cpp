@@ -1,0 +1,178 @@
+#include "ClinicFixture.h"
+#include "db/Migrations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString fixture = QStringLiteral(KORVELA_FIXTURES "/klinik-surum1.db");
+const QStringList tables{QStringLiteral("Hastalar"), QStringLiteral("Randevu"),
+                         QStringLiteral("MUAYENE_TAKIP"), QStringLiteral("ICD_MUAYENE"),
+                         QStringLiteral("ICDtaniListesi")};
+
+// What a table is: its columns with their declared types, its indexes, its rows.
+struct TableShape
+{
+    QStringList columns;
+    QStringList indexes;
+    QStringList rows;
+};
+
+// Reads a clinic file as it is, without the program opening (and so migrating) it.
+class RawFile
+{
+public:
+    explicit RawFile(const QString &file)
+        : m_name(QStringLiteral("ham-%1").arg(quintptr(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            qFatal("fixture not readable");
+    }
+    ~RawFile() { QSqlDatabase::removeDatabase(m_name); }
+
+    QStringList column(const QString &sql) const
+    {
+        QSqlQuery query(QSqlDatabase::database(m_name));
+        if (!query.exec(sql))
+            qFatal("%s", qPrintable(sql));
+        QStringList values;
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < query.record().count(); ++i)
+                cells << query.value(i).toString();
+            values << cells.join(u'|');
+        }
+        return values;
+    }
+    TableShape shape(const QString &table) const
+    {
+        return {
+            column(QStringLiteral("SELECT name, type, pk FROM pragma_table_info('%1')").arg(table)),
+            column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                  "tbl_name = '%1' ORDER BY name")
+                       .arg(table)),
+            column(QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1").arg(table))};
+    }
+    int version() const { return column(QStringLiteral("PRAGMA user_version")).value(0).toInt(); }
+
+private:
+    QString m_name;
+};
+
+QString copyOfFixture(const QTemporaryDir &dir)
+{
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("veritabani.db"));
+    QFile::copy(fixture, file);
+    QFile(file).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return file;
+}
+
+} // namespace
+
+class TestMigrations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void latestStepIsTheProgramsVersion()
+    {
+        QCOMPARE(Migrations::latestVersion(), Database::SchemaVersion);
+    }
+
+    // A clinic file of the first version opens in this program, brought up to date in place:
+    // every row, row number, index and counter kept, the memos as a new database has them.
+    void firstVersionFileIsMigrated()
+    {
+        QTemporaryDir dir;
+        const QString file = copyOfFixture(dir);
+        QMap<QString, TableShape> before;
+        {
+            RawFile raw(file);
+            QCOMPARE(raw.version(), 1);
+            for (const QString &table : tables)
+                before[table] = raw.shape(table);
+        }
+
+        Database db;
+        db.open(dir.path(), false);
+        db.close();
+
+        ClinicFixture fresh;
+        RawFile freshFile(fresh.db().filePath());
+        RawFile raw(file);
+        QCOMPARE(raw.version(), Database::SchemaVersion);
+        for (const QString &table : tables) {
+            const TableShape after = raw.shape(table);
+            QCOMPARE(after.rows, before[table].rows);
+            QCOMPARE(after.indexes, before[table].indexes);
+            QCOMPARE(after.columns, freshFile.shape(table).columns);
+        }
+        QCOMPARE(raw.column(QStringLiteral("PRAGMA integrity_check")), QStringList("ok"));
+
+        // Patient 5 was deleted before: its number is not given again. A long memo fits now.
+        db.open(dir.path(), false);
+        const QString findings(1000, QChar(u'ş'));
+        const qint64 no =
+            db.insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adres"), findings}});
+        QCOMPARE(no, 6);
+        db.exec(QStringLiteral("UPDATE MUAYENE_TAKIP SET MUAYENE_NOT = ? WHERE MUAYENE_NO = 1"),
+                {findings});
+        QCOMPARE(db.scalar(QStringLiteral("SELECT MUAYENE_NOT FROM MUAYENE_TAKIP WHERE "
+                                          "MUAYENE_NO = 1"))
+                     .toString(),
+                 findings);
+    }
+
+    // A step that fails half-way leaves the file exactly at the first version.
+    void failedMigrationLeavesTheFileAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString file = copyOfFixture(dir);
+        {
+            // The third table's rebuild finds its way blocked, after two were rebuilt.
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("engel"));
+            db.setDatabaseName(file);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Randevu_yeni (x)")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("engel"));
+        QMap<QString, TableShape> before;
+        {
+            RawFile raw(file);
+            for (const QString &table : tables)
+                before[table] = raw.shape(table);
+        }
+
+        Database db;
+        try {
+            db.open(dir.path(), false);
+            QFAIL("a failing migration opened the file");
+        } catch (const DatabaseError &error) {
+            QVERIFY2(error.message().contains(QStringLiteral("dosya olduğu gibi bırakıldı")),
+                     qPrintable(error.message()));
+        }
+        QVERIFY(!db.isOpen());
+        RawFile raw(file);
+        QCOMPARE(raw.version(), 1);
+        for (const QString &table : tables) {
+            const TableShape after = raw.shape(table);
+            QCOMPARE(after.columns, before[table].columns);
+            QCOMPARE(after.rows, before[table].rows);
+            QCOMPARE(after.indexes, before[table].indexes);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMigrations)
+#include "tst_migrations.moc"
