@@ -20,4 +20,11 @@ void phoneCharacters(QLineEdit *edit)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\d+]*")), edit));
 }
 
+void shortText(QLineEdit *edit)
+{
+    constexpr int ShortTextLimit = 255;
+    if (edit->maxLength() > ShortTextLimit)
+        edit->setMaxLength(ShortTextLimit);
+}
+
 } // namespace InputRules

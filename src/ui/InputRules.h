@@ -9,5 +9,8 @@ namespace InputRules {
 void digitsOnly(QLineEdit *edit, int maxLength = 0);
 // Digits and "+", as telephone numbers are written.
 void phoneCharacters(QLineEdit *edit);
+// No more characters than the database's short text fields hold (255), so a typed text is
+// never refused at saving.
+void shortText(QLineEdit *edit);
 
 } // namespace InputRules

@@ -122,9 +122,11 @@ void TFormHASTAKAYIT::setUpFields()
 {
     InputRules::digitsOnly(m_ui->sEdit3, 11);
     // Every box types capitals, except the family diseases memo.
-    for (QWidget *field : findChildren<QLineEdit *>())
+    for (QLineEdit *field : findChildren<QLineEdit *>()) {
+        InputRules::shortText(field);
         if (field != m_ui->sEdit9 && field != m_ui->sEdit3 && m_ui->tabKayit->isAncestorOf(field))
             UpperCaseTyping::install(field);
+    }
     for (QWidget *memo :
          {m_ui->sMemo1, m_ui->sMemo7, m_ui->sMemo2, m_ui->sMemo3, m_ui->sMemo5, m_ui->sMemo6})
         UpperCaseTyping::install(memo);

@@ -85,10 +85,12 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
                            "güncelleme yapılmadı. Hastayı listeden yeniden çağırınız.")
                 .arg(m_state.protocolNo));
         return Outcome::Failed;
-    } catch (const DatabaseError &) {
-        m_context.prompter().warn(m_state.updating
-                                      ? QStringLiteral("Hasta Güncellerken Sorun Oluştu..")
-                                      : QStringLiteral("Hasta Kaydederken Sorun Oluştu.."));
+    } catch (const DatabaseError &error) {
+        // The fixed text, then what went wrong: a text too long names its field.
+        m_context.prompter().warn((m_state.updating
+                                       ? QStringLiteral("Hasta Güncellerken Sorun Oluştu..")
+                                       : QStringLiteral("Hasta Kaydederken Sorun Oluştu..")) +
+                                  u'\n' + error.message());
         return Outcome::Failed;
     }
     if (m_state.updating)

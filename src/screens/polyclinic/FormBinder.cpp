@@ -1,6 +1,7 @@
 #include "FormBinder.h"
 
 #include "ui/ComboValue.h"
+#include "ui/InputRules.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +19,7 @@ FormBinder::FormBinder(ExaminationForm &form, QObject *parent)
 
 void FormBinder::bind(QLineEdit *edit, ExaminationForm::Field field)
 {
+    InputRules::shortText(edit);
     m_widgets.insert(field, edit);
     show(field, m_form.value(field));
     connect(edit, &QLineEdit::textChanged, this,

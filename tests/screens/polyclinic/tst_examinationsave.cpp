@@ -287,6 +287,29 @@ private slots:
         QVERIFY(exam.value("FATURA_HIZMET_NO").isNull());
     }
 
+    // A doctor's findings are kept whole; a short field says which one is too long.
+    void longTextsAreKeptOrNamed()
+    {
+        Visit visit;
+        const QString findings = QStringLiteral("Fetal biyometri uyumlu. ").repeated(40);
+        visit.form.setValue(F::MuayeneNotu, findings);
+        visit.form.setValue(F::USG, findings);
+        visit.form.setValue(F::Sikayet, findings);
+        visit.attach(QStringLiteral("Z34.0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        visit.state.HastaSecildi = false;
+        visit.call(); // the completed visit, loaded for correction
+        QCOMPARE(visit.form.value(F::MuayeneNotu), findings);
+        QCOMPARE(visit.form.value(F::USG), findings);
+        QCOMPARE(visit.form.value(F::Sikayet), findings);
+
+        visit.form.setValue(F::Tansiyon, QString(300, QChar(u'1')));
+        QCOMPARE(visit.save(), Outcome::Failed);
+        QCOMPARE(visit.clinic.prompter.lastText(),
+                 QStringLiteral("Hasta Güncellerken Sorun Oluştu..\n\"HASTA_TA\" alanına en fazla "
+                                "255 karakter yazılabilir (girilen: 300 karakter)."));
+    }
+
     void aFailingLastWriteLeavesNothingBehind()
     {
         Visit visit;
@@ -294,8 +317,8 @@ private slots:
         visit.clinic.db().exec(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON Randevu BEGIN "
                                               "SELECT RAISE(ABORT, 'kilitli'); END"));
         QCOMPARE(visit.save(), Outcome::Failed);
-        QCOMPARE(visit.clinic.prompter.lastText(),
-                 QStringLiteral("Hasta Kaydederken Sorun Oluştu.."));
+        QVERIFY(visit.clinic.prompter.lastText().startsWith(
+            QStringLiteral("Hasta Kaydederken Sorun Oluştu..\nkilitli")));
         QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 0);
         QCOMPARE(visit.count(QStringLiteral("ICD_MUAYENE")), 0);
         QCOMPARE(visit.row(QStringLiteral("SELECT GecirmisOlduguHastaliklar IS NULL FROM Hastalar"))
