@@ -11,6 +11,7 @@
 #include "ui/BadgeButton.h"
 #include "ui/BilledOnlyKey.h"
 #include "ui/ClinicLogo.h"
+#include "ui/NotReady.h"
 #include "ui/ShellIcons.h"
 #include "ui/Theme.h"
 
@@ -226,7 +227,7 @@ bool TANAFORM::openScreen(const QString &button)
 {
     const MenuScreen *entry = MenuScreens::find(button);
     if (!entry || !entry->create) {
-        m_ctx.prompter().inform(NotReadyText);
+        m_ctx.prompter().inform(NotReady::Text);
         return false;
     }
     QWidget *screen = nullptr;

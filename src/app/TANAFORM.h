@@ -22,10 +22,6 @@ class TANAFORM : public QWidget
     Q_OBJECT
 
 public:
-    static inline const QString NotReadyText =
-        QStringLiteral("Bu bölüm henüz hazırlanıyor. Programın bir sonraki sürümünde "
-                       "kullanımınıza sunulacaktır.");
-
     TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget *loginWindow);
     ~TANAFORM() override;
 

@@ -5,6 +5,7 @@
 #include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 #include "ui/BadgeButton.h"
+#include "ui/NotReady.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -218,7 +219,7 @@ private slots:
             shell.clinic.prompter.clear();
             const QWidgetList before = QApplication::topLevelWidgets();
             QTest::mouseClick(menu->findChild<QToolButton *>(QLatin1String(name)), Qt::LeftButton);
-            if (shell.clinic.prompter.texts() == QStringList(TANAFORM::NotReadyText))
+            if (shell.clinic.prompter.texts() == QStringList(NotReady::Text))
                 continue;
             QVERIFY2(!menu->isEnabled(), name);
             for (QWidget *window : QApplication::topLevelWidgets()) {

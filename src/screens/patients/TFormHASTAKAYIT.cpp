@@ -15,6 +15,7 @@
 #include "ui/ComboValue.h"
 #include "ui/EnterNavigator.h"
 #include "ui/InputRules.h"
+#include "ui/NotReady.h"
 #include "ui/ScreenLauncher.h"
 #include "ui/UpperCaseTyping.h"
 
@@ -79,10 +80,9 @@ TFormHASTAKAYIT::TFormHASTAKAYIT(ClinicContext &context, QWidget *parent)
     connect(m_ui->sBitBtn7, &QPushButton::clicked, this, &TFormHASTAKAYIT::admit);
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->kapatButton2, &QPushButton::clicked, this, &QWidget::close);
-    for (QPushButton *later :
-         {m_ui->listeRaporuButton, m_ui->odemeRaporuButton, m_ui->cizelgeButton})
-        connect(later, &QPushButton::clicked, this, &TFormHASTAKAYIT::showNotYetAvailable);
-    connect(m_ui->chatButton, &QToolButton::clicked, this, &TFormHASTAKAYIT::showNotYetAvailable);
+    NotReady::wire(
+        {m_ui->listeRaporuButton, m_ui->odemeRaporuButton, m_ui->cizelgeButton, m_ui->chatButton},
+        m_context.prompter());
 
     installBilledOnlyKey(this, m_context.billedOnly());
 
@@ -391,12 +391,6 @@ void TFormHASTAKAYIT::showUnreadChat(const PollResult &polled)
         m_ui->chatButton->showBadge(QString::number(*polled.unread));
     else
         m_ui->chatButton->hideBadge();
-}
-
-void TFormHASTAKAYIT::showNotYetAvailable()
-{
-    m_context.prompter().inform(
-        QStringLiteral("Bu bölüm henüz hazır değil; programın bir sonraki sürümünde gelecek."));
 }
 
 void TFormHASTAKAYIT::closeEvent(QCloseEvent *event)

@@ -45,7 +45,6 @@ private:
     void showListMenu(const QPoint &position);
     qint64 selectedListPatient() const;
     void showUnreadChat(const PollResult &polled);
-    void showNotYetAvailable();
 
     std::unique_ptr<Ui::TFormHASTAKAYIT> m_ui;
     ClinicContext &m_context;

@@ -67,8 +67,6 @@ AttachmentPanel::AttachmentPanel(const Names &names, const Captions &captions, Q
     auto *chooseLayout = new QHBoxLayout(chooseBox);
     chooseLayout->addWidget(new QLabel(captions.choose, chooseBox));
     chooseLayout->addWidget(m_chooseEdit, 1);
-    chooseBox->setCursor(Qt::PointingHandCursor);
-    chooseBox->setToolTip(QStringLiteral("Dosya seçmek için tıklayınız"));
 
     auto *entry = new QFormLayout;
     entry->addRow(captions.name, m_nameEdit);

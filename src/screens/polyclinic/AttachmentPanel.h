@@ -38,6 +38,8 @@ public:
     QPlainTextEdit *noteMemo() const { return m_noteMemo; }
     QLineEdit *chooseEdit() const { return m_chooseEdit; }
     QPushButton *saveButton() const { return m_saveButton; }
+    QPushButton *filterButton() const { return m_filterButton; }
+    QPushButton *allButton() const { return m_allButton; }
     QTableView *grid() const { return m_grid; }
 
 private:

@@ -97,8 +97,8 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
         m_context.prompter().inform(
             QStringLiteral("Hasta Adı Soyadı :") + m_state.patientName + QStringLiteral("\r\n") +
             QStringLiteral("Protokol No :") + m_state.protocolNo + QStringLiteral("\r\n\r\n") +
-            QStringLiteral("Olan Muayene Başarıyla Güncellendi.\r\n") +
-            QStringLiteral("Unutmayın Epikriz Bilgilerinizi harici kaydetmeyi unutmayın!"));
+            // The reminder to save the epicrisis separately comes back with its own "Kaydet".
+            QStringLiteral("Olan Muayene Başarıyla Güncellendi."));
     return Outcome::Saved;
 }
 

@@ -15,6 +15,8 @@
 #include "db/SafeAction.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
+#include "screens/polyclinic/AttachmentPanel.h"
+#include "screens/polyclinic/AttachmentsTab.h"
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/FormBinder.h"
@@ -22,6 +24,7 @@
 #include "screens/polyclinic/SharedExamFields.h"
 #include "screens/summary/TFormGENELOZETI.h"
 #include "ui/BlankableDateEdit.h"
+#include "ui/NotReady.h"
 #include "ui/ScreenLauncher.h"
 
 #include <QAbstractSpinBox>
@@ -110,11 +113,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             &TFormPOLIKLINIK::openAdmission);
     connect(worklist->ui().desktButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::minimiseAll);
     connect(worklist->ui().kapatButton, &QPushButton::clicked, this, &QWidget::close);
-    const QList<QAbstractButton *> later{worklist->ui().sBitBtn5, worklist->ui().sBitBtn16,
-                                         worklist->ui().chatButton, worklist->ui().enabizButton,
-                                         worklist->ui().enabizrecetem};
-    for (QAbstractButton *button : later)
-        connect(button, &QAbstractButton::clicked, this, &TFormPOLIKLINIK::showNotYetAvailable);
+    wireNotReady();
     connect(m_ui->solPanel->ui().ozetButton, &QPushButton::clicked, this, [this] {
         try {
             TFormGENELOZETI::open(m_context, this);
@@ -557,8 +556,22 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TFormPOLIKLINIK::showNotYetAvailable()
+// What comes with later versions: the epicrisis and ultrasound records and prints,
+// prescriptions, the past examinations' actions, the attachments, chat, e-Nabız.
+void TFormPOLIKLINIK::wireNotReady()
 {
-    m_context.prompter().inform(
-        QStringLiteral("Bu bölüm henüz hazır değil; programın bir sonraki sürümünde gelecek."));
+    const Ui::WorklistPanel &worklist = m_ui->sagPanel->ui();
+    const Ui::PatientSidePanel &side = m_ui->solPanel->ui();
+    const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
+    QList<QAbstractButton *> buttons{
+        worklist.sBitBtn5,        worklist.sBitBtn16,     worklist.chatButton,
+        worklist.enabizButton,    worklist.enabizrecetem, side.sSpeedButton1,
+        side.gebelikRaporuButton, side.aktarButton,       side.hizmetGuncelleButton,
+        side.gecmisSilButton,     extra.sBitBtn9,         extra.sButton8,
+        extra.sButton6,           extra.sButton5};
+    for (AttachmentPanel *panel :
+         {m_ui->belgeResimSekmesi->pictures(), m_ui->belgeResimSekmesi->documents()})
+        buttons << panel->saveButton() << panel->filterButton() << panel->allButton();
+    NotReady::wire(buttons, m_context.prompter());
+    NotReady::wireRowMenu(worklist.DBGrid6, m_context.prompter());
 }

@@ -55,7 +55,7 @@ private:
     void switchBilledOnly(bool on);
     void showExtraFlags(bool shown);
     bool connectionCheck();
-    void showNotYetAvailable();
+    void wireNotReady();
 
     std::unique_ptr<Ui::TFormPOLIKLINIK> m_ui;
     ClinicContext &m_context;

@@ -219,9 +219,9 @@ private slots:
         QCOMPARE(exam.value("TARIH").toString(), QStringLiteral("2026-03-03"));
         QCOMPARE(exam.value("HASTA_VAJEN").toString(), QStringLiteral("Düzeltildi"));
         QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 1);
+        // No reminder to save the epicrisis while its button cannot save it.
         QVERIFY(visit.clinic.prompter.lastText().endsWith(
-            QStringLiteral("Olan Muayene Başarıyla Güncellendi.\r\nUnutmayın Epikriz Bilgilerinizi "
-                           "harici kaydetmeyi unutmayın!")));
+            QStringLiteral("\r\n\r\nOlan Muayene Başarıyla Güncellendi.")));
     }
 
     void updateAsControlVisitAndReplacedDiagnoses()

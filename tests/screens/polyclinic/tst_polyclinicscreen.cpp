@@ -5,6 +5,7 @@
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "ui/BadgeButton.h"
 #include "ui/BlankableDateEdit.h"
+#include "ui/NotReady.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -190,6 +191,55 @@ private slots:
         fillEverything();
         child<QPushButton>(&screen, QStringLiteral("temizleButton"))->click();
         nothingLeft("clear");
+        clinic.prompter.answer({true});
+        screen.close();
+    }
+
+    // Buttons whose work comes with later versions say so, in the one wording the program uses.
+    void laterButtonsSayTheyAreNotReady()
+    {
+        ClinicFixture clinic;
+        ClinicRecords::AdmissionSpec visit;
+        visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
+                                                 QStringLiteral("12345678901"));
+        visit.name = QStringLiteral("AYŞE YILMAZ");
+        visit.day = clinic.clock.today();
+        visit.protocolNo = QStringLiteral("7000000001");
+        ClinicRecords::admission(clinic.db(), visit);
+        TFormPOLIKLINIK screen(clinic.context());
+        screen.resize(1366, 768);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        const char *const later[] = {"sBitBtn5",
+                                     "sBitBtn16",
+                                     "chatButton",
+                                     "enabizButton",
+                                     "enabizrecetem",
+                                     "sSpeedButton1",
+                                     "gebelikRaporuButton",
+                                     "aktarButton",
+                                     "hizmetGuncelleButton",
+                                     "gecmisSilButton",
+                                     "sBitBtn9",
+                                     "sButton8",
+                                     "sButton6",
+                                     "sButton5",
+                                     "BitBtn1",
+                                     "BitBtn15",
+                                     "BitBtn14",
+                                     "BitBtn2",
+                                     "BitBtn4",
+                                     "BitBtn3"};
+        for (const char *name : later) {
+            clinic.prompter.clear();
+            child<QAbstractButton>(&screen, QLatin1String(name))->click();
+            QVERIFY2(clinic.prompter.texts() == QStringList(NotReady::Text), name);
+        }
+        auto *worklist = child<QTableView>(&screen, QStringLiteral("DBGrid6"));
+        clinic.prompter.clear();
+        emit worklist->customContextMenuRequested(
+            worklist->visualRect(worklist->model()->index(0, 3)).center());
+        QCOMPARE(clinic.prompter.texts(), QStringList(NotReady::Text));
         clinic.prompter.answer({true});
         screen.close();
     }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class Prompter;
+class QAbstractButton;
+class QTableView;
+
+// Controls whose work comes with a later version of the program say so, in one wording,
+// rather than doing nothing.
+namespace NotReady {
+
+inline const QString Text = QStringLiteral("Bu bölüm henüz hazırlanıyor. Programın bir sonraki "
+                                           "sürümünde kullanımınıza sunulacaktır.");
+
+// Each button tells Text when clicked.
+void wire(const QList<QAbstractButton *> &buttons, Prompter &prompter);
+// A right click on a row of view tells Text.
+void wireRowMenu(QTableView *view, Prompter &prompter);
+
+} // namespace NotReady
