@@ -27,19 +27,25 @@ void PhoneEdit::setPhoneText(const QString &phone)
         clear();
 }
 
+void PhoneEdit::moveToFirstBlank()
+{
+    // A full number keeps the caret where the user put it, after the prefix.
+    const qsizetype blank = displayText().indexOf(u'_', prefixLength);
+    if (blank >= 0)
+        setCursorPosition(int(blank));
+    else if (cursorPosition() < prefixLength)
+        setCursorPosition(prefixLength);
+}
+
 void PhoneEdit::mousePressEvent(QMouseEvent *event)
 {
     QLineEdit::mousePressEvent(event);
-    if (cursorPosition() < prefixLength)
-        setCursorPosition(prefixLength);
+    moveToFirstBlank();
 }
 
 void PhoneEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // A masked box puts the caret at its start on focus; keep it past the prefix.
-    QTimer::singleShot(0, this, [this] {
-        if (cursorPosition() < prefixLength)
-            setCursorPosition(prefixLength);
-    });
+    // A masked box puts the caret at its start on focus.
+    QTimer::singleShot(0, this, [this] { moveToFirstBlank(); });
 }

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-// A mobile telephone box: "05" and nine digits. The prefix is fixed; a click puts the caret
-// after it at the earliest.
+// A mobile telephone box: "05" and nine digits. The prefix is fixed; a click or the focus puts
+// the caret at the first blank after it, so the digits typed always land.
 class PhoneEdit : public QLineEdit
 {
     Q_OBJECT
@@ -19,4 +19,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void moveToFirstBlank();
 };
