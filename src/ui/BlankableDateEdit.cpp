@@ -1,5 +1,7 @@
 #include "BlankableDateEdit.h"
 
+#include "ui/InputRules.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@ BlankableDateEdit::BlankableDateEdit(QWidget *parent)
     setMinimumDate(QDate(1800, 1, 1));
     setToolTip(QStringLiteral("Tarihi silmek için Ctrl+Delete"));
     lineEdit()->installEventFilter(this);
+    InputRules::typedDates(this);
 }
 
 void BlankableDateEdit::setBlankState(bool blank)

@@ -1,5 +1,6 @@
 #pragma once
 
+class QDateTimeEdit;
 class QLineEdit;
 
 // Which keys a text box takes.
@@ -12,5 +13,8 @@ void phoneCharacters(QLineEdit *edit);
 // No more characters than the database's short text fields hold (255), so a typed text is
 // never refused at saving.
 void shortText(QLineEdit *edit);
+// A click on a date selects the part under it (day, month or year), so digits typed then
+// replace that part instead of being refused by a part already full.
+void typedDates(QDateTimeEdit *edit);
 
 } // namespace InputRules

@@ -24,6 +24,7 @@
 #include "screens/polyclinic/SharedExamFields.h"
 #include "screens/summary/TFormGENELOZETI.h"
 #include "ui/BlankableDateEdit.h"
+#include "ui/InputRules.h"
 #include "ui/NotReady.h"
 #include "ui/ScreenLauncher.h"
 
@@ -94,6 +95,9 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     bindFields();
     bindSatPickers();
     setUpShortcuts();
+    for (QDateTimeEdit *dateBox : findChildren<QDateTimeEdit *>())
+        if (!qobject_cast<BlankableDateEdit *>(dateBox))
+            InputRules::typedDates(dateBox);
 
     try {
         if (!context.settings().contains(SettingKeys::OzelOzellik))

@@ -10,6 +10,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -240,6 +241,34 @@ private slots:
         emit worklist->customContextMenuRequested(
             worklist->visualRect(worklist->model()->index(0, 3)).center());
         QCOMPARE(clinic.prompter.texts(), QStringList(NotReady::Text));
+        clinic.prompter.answer({true});
+        screen.close();
+    }
+
+    // The worklist's day box takes a typed date like every date box of the program.
+    void worklistDayIsTyped()
+    {
+        ClinicFixture clinic;
+        ClinicRecords::AdmissionSpec visit;
+        visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
+                                                 QStringLiteral("12345678901"));
+        visit.name = QStringLiteral("AYŞE YILMAZ");
+        visit.day = QDate(2026, 3, 5);
+        visit.protocolNo = QStringLiteral("7000000001");
+        ClinicRecords::admission(clinic.db(), visit);
+        TFormPOLIKLINIK screen(clinic.context());
+        screen.resize(1366, 768);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        // A click on the day, where the caret lands after its two digits, then the new day.
+        auto *day = child<QDateEdit>(&screen, QStringLiteral("tarihSecici"));
+        auto *text = day->findChild<QLineEdit *>();
+        const QPoint onDay(text->fontMetrics().horizontalAdvance(QStringLiteral("10")) + 2,
+                           text->height() / 2);
+        QTest::mouseClick(text, Qt::LeftButton, {}, onDay);
+        QTest::keyClicks(text, QStringLiteral("05"));
+        QCOMPARE(day->date(), QDate(2026, 3, 5));
+        QCOMPARE(child<QTableView>(&screen, QStringLiteral("DBGrid6"))->model()->rowCount(), 1);
         clinic.prompter.answer({true});
         screen.close();
     }
