@@ -12,12 +12,11 @@
 #include "ui/MessageBoxPrompter.h"
 #include "ui/QtFileDialogs.h"
 #include "ui/ThreadedWork.h"
+#include "ui/TurkishUi.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -37,15 +36,6 @@ int initDatabase(const QString &folder)
     std::printf("%s\n", qPrintable(QStringLiteral("Yeni klinik veritabanı oluşturuldu: %1")
                                        .arg(ClinicPaths::databaseFile(folder))));
     return 0;
-}
-
-// Qt's own texts (dialog buttons, file dialogs) in Turkish.
-void installTurkishTexts(QApplication &app)
-{
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_tr"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
 }
 
 // The command line: --help, and --init-database, which prepares a clinic folder on a
@@ -77,7 +67,7 @@ int main(int argc, char *argv[])
 
     ClinicApplication app(argc, argv);
     QApplication::setApplicationName(programTitle);
-    installTurkishTexts(app);
+    TurkishUi::install(app);
     MessageBoxPrompter prompter;
     app.setPrompter(&prompter);
 
