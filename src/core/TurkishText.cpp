@@ -28,6 +28,34 @@ QChar upperChar(QChar ch)
     }
 }
 
+// The letters in order; a letter's sort key is its place here, after every other character.
+constexpr char16_t alphabet[] = u"abcçdefgğhıijklmnoöpqrsştuüvwxyz";
+constexpr int LetterBase = 0x10000;
+
+// Circumflexed vowels of loanwords sort with their plain letters.
+QChar plainLetter(QChar ch)
+{
+    switch (ch.unicode()) {
+    case u'â':
+        return u'a';
+    case u'î':
+        return u'i';
+    case u'û':
+        return u'u';
+    default:
+        return ch;
+    }
+}
+
+int sortKey(QChar ch)
+{
+    const QChar letter = plainLetter(lowerChar(ch));
+    for (int i = 0; alphabet[i] != 0; ++i)
+        if (alphabet[i] == letter.unicode())
+            return LetterBase + i;
+    return letter.unicode();
+}
+
 } // namespace
 
 QString toUpper(QStringView text)
@@ -64,6 +92,18 @@ bool containsLowered(QStringView haystack, QStringView loweredNeedle)
             return true;
     }
     return false;
+}
+
+int compare(QStringView a, QStringView b)
+{
+    const qsizetype common = qMin(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (const int difference = sortKey(a[i]) - sortKey(b[i]); difference != 0)
+            return difference;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
 }
 
 } // namespace TurkishText

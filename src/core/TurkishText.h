@@ -17,4 +17,10 @@ bool contains(QStringView haystack, QStringView needle);
 // needle without lower-casing it again each time.
 bool containsLowered(QStringView haystack, QStringView loweredNeedle);
 
+// Alphabetical order by the Turkish alphabet (a b c ç d e f g ğ h ı i j k l m n o ö p r s ş t
+// u ü v y z, with q, w and x where Latin puts them), letter case aside: < 0, 0 or > 0. Other
+// characters (digits, blanks, signs) come before the letters; texts that differ in letter case
+// alone are ordered by their characters, so the order is total.
+int compare(QStringView a, QStringView b);
+
 } // namespace TurkishText

@@ -11,8 +11,9 @@ SqlStatement IcdCatalogRepository::query(Listing listing, const QString &text) c
     case Listing::Favourites:
         return SqlStatement{select + QStringLiteral("WHERE favori = 1 ORDER BY favori, no"), {}};
     case Listing::ByName:
-        return SqlStatement{select + QStringLiteral("WHERE trcontains(tanim, ?) ORDER BY tanim"),
-                            {text}};
+        return SqlStatement{
+            select + QStringLiteral("WHERE trcontains(tanim, ?) ORDER BY tanim COLLATE TURKCE"),
+            {text}};
     case Listing::ByCode:
         return SqlStatement{select + QStringLiteral("WHERE trcontains(kod, ?) ORDER BY kod"),
                             {text}};

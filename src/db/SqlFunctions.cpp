@@ -82,6 +82,12 @@ void trContains(sqlite3_context *context, int, sqlite3_value **args)
     sqlite3_result_int(context, found ? 1 : 0);
 }
 
+int turkishOrder(void *, int leftBytes, const void *left, int rightBytes, const void *right)
+{
+    return TurkishText::compare(QStringView(static_cast<const char16_t *>(left), leftBytes / 2),
+                                QStringView(static_cast<const char16_t *>(right), rightBytes / 2));
+}
+
 } // namespace
 
 void registerSqlFunctions(const QSqlDatabase &db)
@@ -93,7 +99,10 @@ void registerSqlFunctions(const QSqlDatabase &db)
     const int rc =
         sqlite3_create_function_v2(connection, "trcontains", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
                                    nullptr, trContains, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("Veritabanı işlevleri tanımlanamadı: %1")
-                                .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+    const int collationRc = sqlite3_create_collation_v2(connection, "TURKCE", SQLITE_UTF16_ALIGNED,
+                                                        nullptr, turkishOrder, nullptr);
+    if (rc != SQLITE_OK || collationRc != SQLITE_OK)
+        throw DatabaseError(
+            QStringLiteral("Veritabanı işlevleri tanımlanamadı: %1")
+                .arg(QString::fromUtf8(sqlite3_errstr(rc != SQLITE_OK ? rc : collationRc))));
 }

@@ -67,6 +67,33 @@ private slots:
         QCOMPARE(TurkishText::contains(haystack, needle), found);
     }
 
+    // The Turkish alphabet's order, letter case aside.
+    void alphabeticalOrder_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("ı before i") << "Dış gebelik" << "Diğer";
+        QTest::newRow("ç after c") << "Cem" << "Çelik";
+        QTest::newRow("ç before d") << "Çelik" << "Demir";
+        QTest::newRow("ö after o") << "Oğuz" << "Ölmez";
+        QTest::newRow("ğ after g") << "Gül" << "Ğ";
+        QTest::newRow("ş after s") << "Sevgi" << "Şule";
+        QTest::newRow("ü after u") << "Uzun" << "Ümran";
+        QTest::newRow("case aside") << "ayşe" << "AYTEN";
+        QTest::newRow("capital I is ı") << "IŞIK" << "İnci";
+        QTest::newRow("shorter first") << "Ali" << "alim";
+        QTest::newRow("digits before letters") << "2. trimester" << "abortus";
+        QTest::newRow("circumflex as its letter") << "hâlâ" << "hamile";
+    }
+    void alphabeticalOrder()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QVERIFY(TurkishText::compare(first, second) < 0);
+        QVERIFY(TurkishText::compare(second, first) > 0);
+        QCOMPARE(TurkishText::compare(first, first), 0);
+    }
+
     void dateText()
     {
         QCOMPARE(DateText::toText(QDate(2026, 3, 9)), QStringLiteral("09.03.2026"));

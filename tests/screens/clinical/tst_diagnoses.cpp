@@ -86,6 +86,21 @@ private slots:
                  firstCodes);
     }
 
+    // Descriptions are listed in the Turkish alphabet's order, letter case aside.
+    void descriptionsInTurkishOrder()
+    {
+        ClinicFixture clinic;
+        IcdCatalogRepository catalogue(clinic.db());
+        for (const char *description :
+             {"Ölçüm sıra", "diğer sıra", "Oğul sıra", "Çelik sıra", "Dış sıra", "cem sıra"})
+            catalogue.add(QStringLiteral("X%1").arg(qHash(QLatin1String(description)) % 100),
+                          QString::fromUtf8(description));
+        QCOMPARE(
+            column(clinic.db().exec(catalogue.query(Listing::ByName, QStringLiteral("sıra"))), 0),
+            (QStringList{"cem sıra", "Çelik sıra", "Dış sıra", "diğer sıra", "Oğul sıra",
+                         "Ölçüm sıra"}));
+    }
+
     void favouriteToggleAndOwnCodes()
     {
         ClinicFixture clinic;
