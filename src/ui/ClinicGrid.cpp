@@ -19,10 +19,13 @@ void setUp(QTableView *view)
     view->horizontalHeader()->setStretchLastSection(true);
     view->setWordWrap(false);
     QPalette palette = view->palette();
-    const QColor selected(81, 168, 255);
+    // Dark navy with white text: unlike every status and service colour a row may have, so the
+    // chosen row never looks like a finished ("Bitti") one.
+    const QColor selected(24, 38, 92);
     palette.setColor(QPalette::Active, QPalette::Highlight, selected);
     palette.setColor(QPalette::Inactive, QPalette::Highlight, selected);
-    palette.setColor(QPalette::HighlightedText, Qt::black);
+    palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::white);
     view->setPalette(palette);
     if (QAbstractItemModel *model = view->model()) {
         QObject::connect(model, &QAbstractItemModel::modelReset, view,

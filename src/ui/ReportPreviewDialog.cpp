@@ -6,7 +6,9 @@
 #include "reports/ReportRenderer.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QPrinter>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -37,7 +39,11 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportDocument &document, FileDia
             button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         connect(save, &QAction::triggered, this, &ReportPreviewDialog::saveAsPdf);
     }
-    resize(1000, 800);
+    // Never larger than the screen's free area (a 1366×768 screen has less than 800 pixels).
+    const QRect room =
+        (parent ? parent->screen() : QGuiApplication::primaryScreen())->availableGeometry();
+    resize(QSize(1000, 800).boundedTo(room.size()));
+    move(room.center() - rect().center());
 }
 
 void ReportPreviewDialog::preview(const ReportDocument &document, FileDialogs &fileDialogs,

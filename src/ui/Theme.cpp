@@ -1,6 +1,7 @@
 #include "Theme.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -242,6 +243,10 @@ Colors plainColors()
 void apply(const QString &tema)
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // One family everywhere, at a size where the dots of İ, Ö, Ü, Ç, Ş and Ğ stay clear.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(BasePointSize);
+    QApplication::setFont(font);
     const std::optional<Colors> themed = colors(nameForSetting(tema));
     currentColors() = themed.value_or(plainColors());
     QApplication::setPalette(themed ? paletteFor(*themed)

@@ -14,6 +14,8 @@ namespace Theme {
 
 inline const QString DefaultName = QStringLiteral("TUURKUAZ (internal)");
 inline const QString PlainName = QStringLiteral("0");
+// The program's text size (about 13 pixels on a usual screen).
+constexpr int BasePointSize = 10;
 
 // Every built-in theme, in the order the settings screen lists them.
 const QStringList &names();

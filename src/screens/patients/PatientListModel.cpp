@@ -1,5 +1,10 @@
 #include "PatientListModel.h"
 
+#include "ui/ClinicGrid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
 PatientListModel::PatientListModel(Database &db, PatientRepository::ListOrder order,
                                    QObject *parent)
     : PagedQueryModel(parent)
@@ -27,4 +32,12 @@ void PatientListModel::search(PatientRepository::SearchColumn column, const QStr
 QVariant PatientListModel::valueAt(int row, Column column) const
 {
     return value(row, column);
+}
+
+void PatientListModel::showIn(QTableView *view)
+{
+    view->setModel(this);
+    ClinicGrid::setUp(view);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setSectionResizeMode(Adres, QHeaderView::Stretch);
 }

@@ -3,6 +3,8 @@
 #include "db/PagedQueryModel.h"
 #include "db/PatientRepository.h"
 
+class QTableView;
+
 // The searchable patient list shown by the registry and the polyclinic admission dialog.
 class PatientListModel : public PagedQueryModel
 {
@@ -35,6 +37,9 @@ public:
     void search(PatientRepository::SearchColumn column, const QString &text);
 
     QVariant valueAt(int row, Column column) const;
+
+    // Shows the list in view with the program's grid look; the address takes the spare width.
+    void showIn(QTableView *view);
 
 private:
     Database &m_db;

@@ -11,7 +11,6 @@
 #include "screens/patients/PatientListModel.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "ui/BilledOnlyKey.h"
-#include "ui/ClinicGrid.h"
 #include "ui/ComboValue.h"
 #include "ui/EnterNavigator.h"
 #include "ui/InputRules.h"
@@ -160,8 +159,7 @@ void TFormHASTAKAYIT::setUpFields()
 void TFormHASTAKAYIT::setUpList()
 {
     m_list->showAll();
-    m_ui->DBGrid1->setModel(m_list);
-    ClinicGrid::setUp(m_ui->DBGrid1);
+    m_list->showIn(m_ui->DBGrid1);
 
     InputRules::digitsOnly(m_ui->sEdit14);
     InputRules::phoneCharacters(m_ui->sEdit15);

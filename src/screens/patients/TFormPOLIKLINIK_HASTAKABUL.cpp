@@ -7,7 +7,6 @@
 #include "db/ServiceRepository.h"
 #include "screens/patients/AdmissionWorkflow.h"
 #include "screens/patients/PatientListModel.h"
-#include "ui/ClinicGrid.h"
 
 TFormPOLIKLINIK_HASTAKABUL::TFormPOLIKLINIK_HASTAKABUL(ClinicContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -19,8 +18,7 @@ TFormPOLIKLINIK_HASTAKABUL::TFormPOLIKLINIK_HASTAKABUL(ClinicContext &context, Q
     m_ui->setupUi(this);
     m_ui->secimler->loadServices(ServiceRepository(context.db()));
     m_list->showAll();
-    m_ui->DBGrid1->setModel(m_list);
-    ClinicGrid::setUp(m_ui->DBGrid1);
+    m_list->showIn(m_ui->DBGrid1);
 
     using Column = PatientRepository::SearchColumn;
     const std::pair<QLineEdit *, Column> boxes[] = {{m_ui->sEdit32, Column::Adi},

@@ -40,6 +40,7 @@ public:
     QPushButton *saveButton() const { return m_saveButton; }
     QPushButton *filterButton() const { return m_filterButton; }
     QPushButton *allButton() const { return m_allButton; }
+    QDateEdit *datePicker() const { return m_datePicker; }
     QTableView *grid() const { return m_grid; }
 
 private:

@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -106,6 +107,9 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
         m_ui->solPanel->attach(context);
         m_ui->sagPanel->attach(context, [this] { return connectionCheck(); });
         m_ui->DateTimePicker4->setDateTime(context.clock().now());
+        for (AttachmentPanel *panel :
+             {m_ui->belgeResimSekmesi->pictures(), m_ui->belgeResimSekmesi->documents()})
+            panel->datePicker()->setDate(context.clock().today());
         m_state.pastExaminationMoment = context.clock().now();
     } catch (const DatabaseError &error) {
         context.prompter().warn(ErrorText::trapped(QStringLiteral("P0004"), error.message()));
