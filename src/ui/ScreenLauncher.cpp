@@ -42,4 +42,15 @@ void open(QWidget *screen, QWidget *opener, Show show)
     screen->activateWindow();
 }
 
+void scaleToScreen(QWidget *screen, ScreenScale::DesignWidths widths)
+{
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const double factor =
+        ScreenScale::factor(QGuiApplication::primaryScreen()->geometry().width(), widths);
+    const QSize designed = screen->size().isValid() && screen->testAttribute(Qt::WA_Resized)
+                               ? screen->size()
+                               : screen->sizeHint();
+    screen->resize((QSizeF(designed) * factor).toSize().boundedTo(room.size()));
+}
+
 } // namespace ScreenLauncher

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ScreenScale.h"
+
 class QWidget;
 
 namespace ScreenLauncher {
@@ -15,5 +17,10 @@ enum class Show
 // its opener is disabled until then. The screen is a top-level window of its own (a disabled
 // parent would disable it too).
 void open(QWidget *screen, QWidget *opener, Show show = Show::Normal);
+
+// Sizes a screen designed at widths for the screen it opens on: its designed size (or, without
+// one, what its layout asks for) times the screen's factor, never more than the screen's free
+// area. Its layout gives the room won to the grids and memos.
+void scaleToScreen(QWidget *screen, ScreenScale::DesignWidths widths);
 
 } // namespace ScreenLauncher

@@ -6,6 +6,8 @@
 #include "screens/settings/SmsSettingsTab.h"
 #include "screens/settings/VocabularyPanel.h"
 
+#include "ui/ScreenLauncher.h"
+
 #include <QHBoxLayout>
 #include <QShortcut>
 #include <QTabWidget>
@@ -50,6 +52,7 @@ TFormAyarlar::TFormAyarlar(ClinicContext &ctx, QWidget *parent)
     });
 
     resize(1080, 640);
+    ScreenLauncher::scaleToScreen(this, {2021, 1335, 1147});
 }
 
 void TFormAyarlar::setEndProgram(std::function<void()> endProgram)

@@ -57,6 +57,8 @@ TFormGENELOZETI::TFormGENELOZETI(ClinicContext &ctx)
     periodButton(m_ui->rangeButton, Period::Range);
     connect(m_ui->reportButton, &QPushButton::clicked, this, &TFormGENELOZETI::printReport);
     connect(&ctx.billedOnly(), &BilledOnlyMode::changed, this, &TFormGENELOZETI::applyBilledOnly);
+    // Designed at 1335 pixels of screen width, whatever the width band.
+    ScreenLauncher::scaleToScreen(this, {1335, 1335, 1335});
 }
 
 TFormGENELOZETI::~TFormGENELOZETI() = default;
