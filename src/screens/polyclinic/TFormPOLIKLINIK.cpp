@@ -90,9 +90,11 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     , m_binder(new FormBinder(m_form, this))
 {
     m_ui->setupUi(this);
-    m_ui->alanlar->setStretchFactor(0, 3);
-    m_ui->alanlar->setStretchFactor(1, 5);
-    m_ui->alanlar->setStretchFactor(2, 3);
+    // The patient's records, the examination and the worklist share the width 26 : 44 : 30, so
+    // that the worklist shows its dates and T.C. numbers whole.
+    m_ui->alanlar->setStretchFactor(0, 26);
+    m_ui->alanlar->setStretchFactor(1, 44);
+    m_ui->alanlar->setStretchFactor(2, 30);
     bindFields();
     bindSatPickers();
     setUpShortcuts();
@@ -539,6 +541,8 @@ void TFormPOLIKLINIK::showEvent(QShowEvent *event)
         return;
     clearExamination();
     m_ticking = true;
+    const int width = m_ui->alanlar->width();
+    m_ui->alanlar->setSizes({width * 26 / 100, width * 44 / 100, width * 30 / 100});
 }
 
 void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
