@@ -1,0 +1,133 @@
+#include "ClinicFixture.h"
+#include "app/TANAFORM.h"
+#include "app/TMdiForm.h"
+#include "polyclinic/ClinicRecords.h"
+#include "screens/clinical/TFormICDTESHIS.h"
+#include "screens/patients/TFormHASTAKABUL.h"
+#include "screens/patients/TFormHASTAKAYIT.h"
+#include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
+#include "screens/polyclinic/ExaminationState.h"
+#include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "screens/settings/TFormAyarlar.h"
+#include "screens/summary/TFormGENELOZETI.h"
+#include "ui/ScreenLauncher.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+// Every landed screen on the screen size this test runs with (CTest runs it at 1366×768 and at
+// 1920×1080): each window fits the free screen area, and no grid column is narrower than its
+// header text.
+class TestScreenSizes : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Opening
+    {
+        const char *name;
+        std::function<QWidget *(ClinicContext &)> create;
+        ScreenLauncher::Show show;
+    };
+
+    int m_columnsChecked = 0;
+
+    void check(QWidget *window, const char *name)
+    {
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
+                 qPrintable(QStringLiteral("%1: %2×%3 on %4×%5")
+                                .arg(QLatin1String(name))
+                                .arg(window->width())
+                                .arg(window->height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        for (QTableView *grid : window->findChildren<QTableView *>()) {
+            if (!grid->isVisible() || !grid->model())
+                continue;
+            const QHeaderView *header = grid->horizontalHeader();
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QString title =
+                    grid->model()->headerData(column, Qt::Horizontal).toString().trimmed();
+                if (grid->isColumnHidden(column) || title.isEmpty())
+                    continue;
+                const int needed = header->fontMetrics().horizontalAdvance(title);
+                ++m_columnsChecked;
+                QVERIFY2(header->sectionSize(column) >= needed,
+                         qPrintable(QStringLiteral("%1 %2: \"%3\" %4 < %5")
+                                        .arg(QLatin1String(name), grid->objectName(), title)
+                                        .arg(header->sectionSize(column))
+                                        .arg(needed)));
+            }
+        }
+    }
+
+private slots:
+    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+    void everyScreenFits()
+    {
+        ClinicFixture clinic;
+        ClinicRecords::AdmissionSpec visit;
+        visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
+                                                 QStringLiteral("12345678901"));
+        visit.name = QStringLiteral("AYŞE YILMAZ");
+        visit.tc = QStringLiteral("12345678901");
+        visit.day = clinic.clock.today();
+        visit.protocolNo = QStringLiteral("7000000001");
+        ClinicRecords::admission(clinic.db(), visit);
+        ClinicRecords::examination(clinic.db(),
+                                   {{QStringLiteral("HASTA_NO"), visit.patientNo},
+                                    {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},
+                                    {QStringLiteral("TARIH"), QStringLiteral("2026-03-10")}});
+        const ExaminationState called;
+        AdmissionRequest request;
+        request.patientNo = visit.patientNo;
+        request.fullName = visit.name;
+        using Show = ScreenLauncher::Show;
+        const Opening openings[] = {
+            {"TFormHASTAKAYIT", [](ClinicContext &c) { return new TFormHASTAKAYIT(c); },
+             Show::Maximized},
+            {"TFormPOLIKLINIK", [](ClinicContext &c) { return new TFormPOLIKLINIK(c); },
+             Show::Maximized},
+            {"TFormPOLIKLINIK_HASTAKABUL",
+             [](ClinicContext &c) { return new TFormPOLIKLINIK_HASTAKABUL(c); }, Show::Centered},
+            {"TFormHASTAKABUL",
+             [&request](ClinicContext &c) { return new TFormHASTAKABUL(c, request); },
+             Show::Centered},
+            {"TFormICDTESHIS",
+             [&called](ClinicContext &c) { return new TFormICDTESHIS(c, called); }, Show::Centered},
+            {"TFormGENELOZETI", [](ClinicContext &c) { return new TFormGENELOZETI(c); },
+             Show::Centered},
+            {"TFormAyarlar", [](ClinicContext &c) { return new TFormAyarlar(c); }, Show::Centered},
+        };
+        for (const Opening &opening : openings) {
+            QWidget *screen = opening.create(clinic.context());
+            ScreenLauncher::open(screen, nullptr, opening.show);
+            QVERIFY(QTest::qWaitForWindowExposed(screen));
+            check(screen, opening.name);
+            clinic.prompter.answer({true}); // "close this screen?"
+            screen->close();
+            QTest::qWait(1);
+        }
+
+        TMdiForm login(clinic.context());
+        login.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&login));
+        check(&login, "TMdiForm");
+        TANAFORM menu(
+            clinic.context(), [] {}, &login);
+        menu.showOnScreen();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        check(&menu, "TANAFORM");
+        QVERIFY2(m_columnsChecked > 20, qPrintable(QString::number(m_columnsChecked)));
+    }
+};
+
+QTEST_MAIN(TestScreenSizes)
+#include "tst_screensizes.moc"
