@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 
 class PollWorker : public QObject
 {
@@ -18,9 +19,7 @@ class PollWorker : public QObject
 public:
     explicit PollWorker(const Clock &clock)
         : m_clock(clock)
-        , m_db(ClinicPoller::BusyTimeoutMs)
     {
-        m_db.setReadOnly(true);
     }
 
     // Set while a result is on its way to the window's thread.
@@ -29,7 +28,12 @@ public:
     void begin(const QString &folder)
     {
         m_folder = folder;
-        m_db.close();
+        // A connection belongs to the thread that made it: this one is made on the poll's own.
+        if (!m_db) {
+            m_db = std::make_unique<Database>(ClinicPoller::BusyTimeoutMs);
+            m_db->setReadOnly(true);
+        }
+        m_db->close();
         if (!m_timer) {
             m_timer = new QTimer(this);
             m_timer->setInterval(ClinicPoller::IntervalMs);
@@ -46,10 +50,10 @@ signals:
 private:
     bool ensureOpen()
     {
-        if (m_db.isOpen())
+        if (m_db->isOpen())
             return true;
         try {
-            m_db.open(m_folder, false);
+            m_db->open(m_folder, false);
             return true;
         } catch (const DatabaseError &) {
             return false;
@@ -63,11 +67,11 @@ private:
         if (pending.load())
             return;
         PollResult result;
-        if (ensureOpen() && m_db.probe()) {
-            result = ClinicPoller::read(m_db, m_clock, m_chatId);
+        if (ensureOpen() && m_db->probe()) {
+            result = ClinicPoller::read(*m_db, m_clock, m_chatId);
         } else {
             result.reachable = false;
-            m_db.close();
+            m_db->close();
         }
         result.tick = m_tick;
         pending.store(true);
@@ -75,7 +79,7 @@ private:
     }
 
     const Clock &m_clock;
-    Database m_db;
+    std::unique_ptr<Database> m_db;
     QString m_folder;
     QString m_chatId;
     QTimer *m_timer = nullptr;
