@@ -1,4 +1,5 @@
 #include "ClinicFixture.h"
+#include "Screenshots.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
 #include "polyclinic/ClinicRecords.h"
@@ -11,6 +12,8 @@
 #include "screens/settings/TFormAyarlar.h"
 #include "screens/summary/TFormGENELOZETI.h"
 #include "ui/ScreenLauncher.h"
+#include "ui/Theme.h"
+#include "ui/TurkishUi.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -39,6 +42,11 @@ private:
 
     void check(QWidget *window, const char *name)
     {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        saveScreenshot(window, QStringLiteral("%1-%2x%3")
+                                   .arg(QLatin1String(name))
+                                   .arg(screen.width())
+                                   .arg(screen.height()));
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
                  qPrintable(QStringLiteral("%1: %2×%3 on %4×%5")
@@ -68,7 +76,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+    // As the program starts: Turkish, in the default theme.
+    void initTestCase()
+    {
+        QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        TurkishUi::install(*QCoreApplication::instance());
+        Theme::apply(QString());
+    }
 
     void everyScreenFits()
     {
