@@ -72,7 +72,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("message");
-        QTest::newRow("not sqlite") << QByteArray("Standard Jet DB\0\0\0 garbage", 28)
+        QTest::newRow("not sqlite") << QByteArrayLiteral("Standard Jet DB\0\0\0 garbage")
                                     << "bir KORVELA klinik veritabanı değil";
         QTest::newRow("empty file") << QByteArray() << "bir KORVELA klinik veritabanı değil";
         QTest::newRow("other sqlite")
