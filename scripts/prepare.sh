@@ -5,7 +5,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite
     libsqlite3-dev libbenchmark-dev
-    fonts-dejavu-core poppler-utils qt6-translations-l10n
+    fonts-dejavu-core poppler-utils qt6-translations-l10n clang-format
 )
 
 install_missing_packages() {
@@ -23,9 +23,12 @@ install_missing_packages() {
         "${missing[@]}"
 }
 
+# build_all [TARGET...]: configures build/ once and builds the targets named (default: all).
 build_all() {
     if [ ! -f build/build.ninja ]; then
         cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
     fi
-    cmake --build build --parallel "$(nproc)"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build build --parallel "$(nproc)" "${targets[@]}"
 }

@@ -72,18 +72,30 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("ı before i") << "Dış gebelik" << "Diğer";
-        QTest::newRow("ç after c") << "Cem" << "Çelik";
-        QTest::newRow("ç before d") << "Çelik" << "Demir";
-        QTest::newRow("ö after o") << "Oğuz" << "Ölmez";
-        QTest::newRow("ğ after g") << "Gül" << "Ğ";
-        QTest::newRow("ş after s") << "Sevgi" << "Şule";
-        QTest::newRow("ü after u") << "Uzun" << "Ümran";
-        QTest::newRow("case aside") << "ayşe" << "AYTEN";
-        QTest::newRow("capital I is ı") << "IŞIK" << "İnci";
-        QTest::newRow("shorter first") << "Ali" << "alim";
-        QTest::newRow("digits before letters") << "2. trimester" << "abortus";
-        QTest::newRow("circumflex as its letter") << "hâlâ" << "hamile";
+        QTest::newRow("ı before i") << "Dış gebelik"
+                                    << "Diğer";
+        QTest::newRow("ç after c") << "Cem"
+                                   << "Çelik";
+        QTest::newRow("ç before d") << "Çelik"
+                                    << "Demir";
+        QTest::newRow("ö after o") << "Oğuz"
+                                   << "Ölmez";
+        QTest::newRow("ğ after g") << "Gül"
+                                   << "Ğ";
+        QTest::newRow("ş after s") << "Sevgi"
+                                   << "Şule";
+        QTest::newRow("ü after u") << "Uzun"
+                                   << "Ümran";
+        QTest::newRow("case aside") << "ayşe"
+                                    << "AYTEN";
+        QTest::newRow("capital I is ı") << "IŞIK"
+                                        << "İnci";
+        QTest::newRow("shorter first") << "Ali"
+                                       << "alim";
+        QTest::newRow("digits before letters") << "2. trimester"
+                                               << "abortus";
+        QTest::newRow("circumflex as its letter") << "hâlâ"
+                                                  << "hamile";
     }
     void alphabeticalOrder()
     {

@@ -1,7 +1,7 @@
 #include "ClinicFixture.h"
+#include "GuiTesting.h"
 #include "Screenshots.h"
 #include "TypeText.h"
-#include "GuiTesting.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
 #include "db/ServiceRepository.h"
