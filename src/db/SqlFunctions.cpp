@@ -5,6 +5,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QStringView>
 #include <QVariant>
 
@@ -95,6 +96,16 @@ void registerSqlFunctions(const QSqlDatabase &db)
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw DatabaseError(QStringLiteral("Veritabanı sürücüsü beklenen türde değil."));
+    // The functions go onto Qt's own SQLite handle through the system's SQLite library: both
+    // must be the same library, or the handle means something else to each.
+    QSqlQuery version(db);
+    if (!version.exec(QStringLiteral("SELECT sqlite_version()")) || !version.next() ||
+        version.value(0).toString() != QLatin1String(sqlite3_libversion()))
+        throw DatabaseError(
+            QStringLiteral("Qt'nin SQLite sürücüsü (%1) programın SQLite "
+                           "kitaplığıyla (%2) aynı değil.")
+                .arg(version.value(0).toString(), QLatin1String(sqlite3_libversion())));
+    version.finish();
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
     const int rc =
         sqlite3_create_function_v2(connection, "trcontains", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
