@@ -5,7 +5,6 @@
 #include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 #include "ui/BadgeButton.h"
-#include "ui/NotReady.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -219,7 +218,10 @@ private slots:
             shell.clinic.prompter.clear();
             const QWidgetList before = QApplication::topLevelWidgets();
             QTest::mouseClick(menu->findChild<QToolButton *>(QLatin1String(name)), Qt::LeftButton);
-            if (shell.clinic.prompter.texts() == QStringList(NotReady::Text))
+            if (shell.clinic.prompter.texts() ==
+                QStringList(
+                    QStringLiteral("Bu bölüm henüz hazırlanıyor. Programın bir sonraki sürümünde "
+                                   "kullanımınıza sunulacaktır.")))
                 continue;
             QVERIFY2(!menu->isEnabled(), name);
             for (QWidget *window : QApplication::topLevelWidgets()) {

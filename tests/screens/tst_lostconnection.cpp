@@ -38,7 +38,7 @@ struct LostClinic : ClinicFixture
         context().connection().setEndProgram([] {});
         const qint64 no =
             ClinicRecords::patient(db(), QStringLiteral("AYŞE"), QStringLiteral("12345678901"));
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = no;
         visit.name = QStringLiteral("AYŞE YILMAZ");
         visit.tc = QStringLiteral("12345678901");

@@ -87,7 +87,7 @@ private slots:
     void everyScreenFits()
     {
         ClinicFixture clinic;
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
                                                  QStringLiteral("12345678901"));
         visit.name = QStringLiteral("AYŞE YILMAZ");

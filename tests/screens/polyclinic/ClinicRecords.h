@@ -20,7 +20,7 @@ inline qint64 patient(Database &db, const QString &name, const QString &tc,
     return PatientRepository(db).insert(p);
 }
 
-struct AdmissionSpec
+struct AdmissionRow
 {
     qint64 patientNo = 0;
     QString name;
@@ -36,7 +36,7 @@ struct AdmissionSpec
     qint64 queue = 1;
 };
 
-inline qint64 admission(Database &db, const AdmissionSpec &visit)
+inline qint64 admission(Database &db, const AdmissionRow &visit)
 {
     static const QHash<QString, QString> codes{{QStringLiteral("Bekliyor"), QStringLiteral("0")},
                                                {QStringLiteral("Kontrol"), QStringLiteral("0")},

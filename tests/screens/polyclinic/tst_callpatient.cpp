@@ -45,7 +45,7 @@ struct Scene
     qint64 admit(const QString &status, const QString &protocol, qint64 kind = 1,
                  const QString &complaint = QString())
     {
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = patientNo;
         visit.name = QStringLiteral("AYŞE YILMAZ");
         visit.tc = QStringLiteral("12345678901");
@@ -251,7 +251,7 @@ private slots:
         Scene scene;
         scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000001")));
         QVERIFY(scene.state.pregnancySat.shown());
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = ClinicRecords::patient(scene.clinic.db(), QStringLiteral("FATMA"),
                                                  QStringLiteral("10987654321"));
         visit.name = QStringLiteral("FATMA YILMAZ");

@@ -38,7 +38,7 @@ struct Visit
         p.Kilo = QStringLiteral("60");
         p.GebelikTarihi = clinic.clock.today().addDays(-100);
         patientNo = PatientRepository(db).insert(p);
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = patientNo;
         visit.name = QStringLiteral("AYŞE YILMAZ");
         visit.tc = p.TCNo;
@@ -338,7 +338,7 @@ private slots:
         ClinicContext &ctx = clinic.context();
         qint64 admissions[2] = {};
         for (int i = 0; i < 2; ++i) {
-            ClinicRecords::AdmissionSpec spec;
+            ClinicRecords::AdmissionRow spec;
             spec.tc = QStringLiteral("1234567890%1").arg(i);
             spec.name = QStringLiteral("HASTA %1").arg(i);
             spec.patientNo = ClinicRecords::patient(clinic.db(), spec.name, spec.tc);

@@ -5,7 +5,6 @@
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "ui/BadgeButton.h"
 #include "ui/BlankableDateEdit.h"
-#include "ui/NotReady.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -23,6 +22,9 @@ using GuiTesting::doubleClickRow;
 using GuiTesting::topLevel;
 
 namespace {
+
+const QString notReady = QStringLiteral("Bu bölüm henüz hazırlanıyor. Programın bir sonraki "
+                                        "sürümünde kullanımınıza sunulacaktır.");
 
 // The text inputs of the examination area (not the text boxes inside pickers and combo boxes).
 QList<QWidget *> examinationInputs(TFormPOLIKLINIK &screen)
@@ -67,7 +69,7 @@ private slots:
         patient.HASTA_G = QStringLiteral("3");
         patient.MedeniHali = QStringLiteral("Evli");
         const qint64 no = PatientRepository(clinic.db()).insert(patient);
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = no;
         visit.name = QStringLiteral("AYŞE YILMAZ");
         visit.tc = patient.TCNo;
@@ -143,7 +145,7 @@ private slots:
         const qint64 second = ClinicRecords::patient(clinic.db(), QStringLiteral("FATMA"),
                                                      QStringLiteral("10987654321"));
         for (const qint64 no : {first, second}) {
-            ClinicRecords::AdmissionSpec visit;
+            ClinicRecords::AdmissionRow visit;
             visit.patientNo = no;
             visit.name = QStringLiteral("HASTA %1").arg(no);
             visit.day = clinic.clock.today();
@@ -200,7 +202,7 @@ private slots:
     void laterButtonsSayTheyAreNotReady()
     {
         ClinicFixture clinic;
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
                                                  QStringLiteral("12345678901"));
         visit.name = QStringLiteral("AYŞE YILMAZ");
@@ -234,13 +236,13 @@ private slots:
         for (const char *name : later) {
             clinic.prompter.clear();
             child<QAbstractButton>(&screen, QLatin1String(name))->click();
-            QVERIFY2(clinic.prompter.texts() == QStringList(NotReady::Text), name);
+            QVERIFY2(clinic.prompter.texts() == QStringList(notReady), name);
         }
         auto *worklist = child<QTableView>(&screen, QStringLiteral("DBGrid6"));
         clinic.prompter.clear();
         emit worklist->customContextMenuRequested(
             worklist->visualRect(worklist->model()->index(0, 3)).center());
-        QCOMPARE(clinic.prompter.texts(), QStringList(NotReady::Text));
+        QCOMPARE(clinic.prompter.texts(), QStringList(notReady));
         clinic.prompter.answer({true});
         screen.close();
     }
@@ -249,7 +251,7 @@ private slots:
     void worklistDayIsTyped()
     {
         ClinicFixture clinic;
-        ClinicRecords::AdmissionSpec visit;
+        ClinicRecords::AdmissionRow visit;
         visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
                                                  QStringLiteral("12345678901"));
         visit.name = QStringLiteral("AYŞE YILMAZ");

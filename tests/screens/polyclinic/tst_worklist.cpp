@@ -16,10 +16,10 @@ namespace {
 // billed one.
 void addDay(Database &db, const QDate &today)
 {
-    using ClinicRecords::AdmissionSpec;
+    using ClinicRecords::AdmissionRow;
     const auto add = [&db](const QString &name, const QDate &day, const QString &status,
                            qint64 unbilled, qint64 queue) {
-        AdmissionSpec visit;
+        AdmissionRow visit;
         visit.name = name;
         visit.tc = QStringLiteral("1000000000") + QString::number(queue);
         visit.day = day;
