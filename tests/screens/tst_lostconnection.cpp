@@ -149,7 +149,8 @@ private slots:
             clinic.expectMessage(tile, [&] { QVERIFY(menu.openScreen(QLatin1String(tile))); });
             for (QWidget *window : QApplication::topLevelWidgets())
                 if (window != &menu && window->isVisible()) {
-                    clinic.prompter.answer({true});
+                    if (qobject_cast<TFormPOLIKLINIK *>(window))
+                        clinic.prompter.answer({true}); // "close this screen?"
                     window->close();
                 }
         }

@@ -36,6 +36,7 @@ private:
         const char *name;
         std::function<QWidget *(ClinicContext &)> create;
         ScreenLauncher::Show show;
+        bool asksOnClose = false;
     };
 
     int m_columnsChecked = 0;
@@ -106,9 +107,9 @@ private slots:
         using Show = ScreenLauncher::Show;
         const Opening openings[] = {
             {"TFormHASTAKAYIT", [](ClinicContext &c) { return new TFormHASTAKAYIT(c); },
-             Show::Maximized},
+             Show::Maximized, true},
             {"TFormPOLIKLINIK", [](ClinicContext &c) { return new TFormPOLIKLINIK(c); },
-             Show::Maximized},
+             Show::Maximized, true},
             {"TFormPOLIKLINIK_HASTAKABUL",
              [](ClinicContext &c) { return new TFormPOLIKLINIK_HASTAKABUL(c); }, Show::Centered},
             {"TFormHASTAKABUL",
@@ -125,7 +126,8 @@ private slots:
             ScreenLauncher::open(screen, nullptr, opening.show);
             QVERIFY(QTest::qWaitForWindowExposed(screen));
             check(screen, opening.name);
-            clinic.prompter.answer({true}); // "close this screen?"
+            if (opening.asksOnClose)
+                clinic.prompter.answer({true}); // "close this screen?"
             screen->close();
             QTest::qWait(1);
         }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTest>
 
 ClinicFixture::ClinicFixture(int busyTimeoutMs)
     : clock(QDateTime(QDate(2026, 3, 10), QTime(10, 0)))
@@ -20,6 +21,9 @@ ClinicFixture::ClinicFixture(int busyTimeoutMs)
 
 ClinicFixture::~ClinicFixture()
 {
+    // Every question a test caused was answered as the test meant, and none was left over.
+    QVERIFY2(prompter.unansweredQuestions() == 0, "a question nobody answered");
+    QVERIFY2(prompter.pendingAnswers() == 0, "an answer nobody asked for");
     m_context.reset();
     if (m_previousHome.isEmpty())
         qunsetenv("KORVELA_HOME");

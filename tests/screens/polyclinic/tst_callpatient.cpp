@@ -317,7 +317,8 @@ private slots:
         scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000001"), 1,
                                QStringLiteral("İlk")));
         scene.clinic.prompter.answer({false});
-        QCOMPARE(scene.call(scene.admit(Admission::Waiting, QStringLiteral("7000000002"))),
+        const qint64 second = scene.admit(Admission::Waiting, QStringLiteral("7000000002"));
+        QCOMPARE(CallWorkflow(scene.clinic.context(), scene.state, scene.form).call(second),
                  CallWorkflow::Outcome::Declined);
         QCOMPARE(scene.clinic.prompter.lastText(),
                  QStringLiteral("Seçilmiş Hastanız Mevcut, Devam etmek İstediğinizden Emin "

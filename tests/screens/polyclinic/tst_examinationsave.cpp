@@ -391,7 +391,9 @@ private slots:
         drafts.attach(stray);
         QVERIFY_THROWS_EXCEPTION(
             DatabaseError, drafts.saveDrafts(visit.patientNo + 1, QStringLiteral("7000000099")));
-        QCOMPARE(visit.save(), Outcome::Refused); // none of the drafts is this visit's
+        // None of the drafts is this visit's: refused before the question.
+        QCOMPARE(ExaminationSaveWorkflow(visit.clinic.context(), visit.state, visit.form).save(),
+                 Outcome::Refused);
         QCOMPARE(visit.clinic.prompter.lastText(),
                  QStringLiteral("Lütfen ICD-10 TANI TEŞHİS Ekleyiniz.."));
         visit.attach(QStringLiteral("Z34.0"));

@@ -96,7 +96,9 @@ private slots:
         QFETCH(QStringList, messages);
         ClinicFixture clinic;
         clinic.settings().setValue(SettingKeys::GirisSifresi, Digest::of(u"1"));
-        clinic.prompter.answer({sure});
+        // Only the last row gets as far as the question.
+        if (messages.last().endsWith(u'?'))
+            clinic.prompter.answer({sure});
         QVERIFY(!BasicSettingsWorkflow(clinic.context(), [] {}).changeLoginCode(code, repeated));
         QCOMPARE(clinic.prompter.texts(), messages);
         QCOMPARE(clinic.settings().text(SettingKeys::GirisSifresi), Digest::of(u"1"));
