@@ -14,6 +14,13 @@ Q_DECLARE_METATYPE(Result)
 namespace {
 const QString wrong = QStringLiteral("Şifreniz doğru değildir.");
 const QString empty = QStringLiteral("Lütfen Önce Şifreyi Giriniz.");
+// The texts of the login window's information line, as the clinic reads them.
+const QString connecting = QStringLiteral(
+    "Uzaktan bağlantı gerçekleştiriyoruz, biraz zaman alabilir. Lütfen Bekleyiniz ve müdahale "
+    "etmeyiniz.");
+const QString fallback = QStringLiteral(
+    "Uzak Veritabanı, bağlantıda problem yaşıyoruz. İşleyişi aksatmamak adına işleminize devam "
+    "ediliyor ama veriler uzak bağlantı cihazı yerine yerel cihazınıza kaydediliyor olacaktır.");
 } // namespace
 
 class TestLogin : public QObject
@@ -87,12 +94,9 @@ private slots:
         QTest::addColumn<bool>("remote");
         QTest::newRow("absent") << "-" << false << QString() << false;
         QTest::newRow("empty value") << "" << false << QString() << false;
-        QTest::newRow("folder with database")
-            << "+file" << true << DatabaseFolderWorkflow::ConnectingText << true;
-        QTest::newRow("folder without database")
-            << "+empty" << true << DatabaseFolderWorkflow::FallbackText << false;
-        QTest::newRow("missing folder")
-            << "+missing" << true << DatabaseFolderWorkflow::FallbackText << false;
+        QTest::newRow("folder with database") << "+file" << true << connecting << true;
+        QTest::newRow("folder without database") << "+empty" << true << fallback << false;
+        QTest::newRow("missing folder") << "+missing" << true << fallback << false;
     }
     void databaseFolderChoice()
     {

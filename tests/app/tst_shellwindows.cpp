@@ -166,7 +166,11 @@ private slots:
         QTemporaryDir share;
         shell.clinic.settings().setValue(SettingKeys::VeritabaniYOLU, share.path());
         shell.showLogin();
-        QCOMPARE(shell.infoLine(), DatabaseFolderWorkflow::FallbackText);
+        QCOMPARE(
+            shell.infoLine(),
+            QStringLiteral("Uzak Veritabanı, bağlantıda problem yaşıyoruz. İşleyişi aksatmamak "
+                           "adına işleminize devam ediliyor ama veriler uzak bağlantı cihazı "
+                           "yerine yerel cihazınıza kaydediliyor olacaktır."));
         QCOMPARE(shell.form.findChild<QLineEdit *>(QStringLiteral("sEdit9"))->text(),
                  shell.clinic.folder());
 

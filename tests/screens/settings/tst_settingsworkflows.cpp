@@ -555,8 +555,8 @@ private slots:
         ClinicFixture clinic;
         SmsSettingsWorkflow workflow(clinic.context());
         SmsSettings settings = workflow.load();
-        QCOMPARE(settings.SMS_RANDEVU_KAYIT, SmsSettingsWorkflow::BookingText);
-        QCOMPARE(settings.SMS_RANDEVU_YAKLASTI, SmsSettingsWorkflow::CancellationText);
+        QCOMPARE(settings.SMS_RANDEVU_KAYIT, QStringLiteral("Randevunuz başarıyla oluşturuldu."));
+        QCOMPARE(settings.SMS_RANDEVU_YAKLASTI, QStringLiteral("Randevunuz iptal edilmiştir."));
         QCOMPARE(settings.API_YOLU, QStringLiteral("/panel/smsgonderNNpost.php"));
         QVERIFY(!settings.AKTIFLIK);
 
@@ -589,7 +589,7 @@ private slots:
         // Texts saved earlier come back as saved, so saving again keeps them.
         const SmsSettings stored = workflow.load();
         QCOMPARE(stored.SMS_RANDEVU_KAYIT, QStringLiteral("Randevunuz alındı."));
-        QCOMPARE(stored.SMS_RANDEVU_YAKLASTI, SmsSettingsWorkflow::CancellationText);
+        QCOMPARE(stored.SMS_RANDEVU_YAKLASTI, QStringLiteral("Randevunuz iptal edilmiştir."));
         QCOMPARE(stored.API_SIFRE, QStringLiteral("gizli&1"));
         QCOMPARE(stored.API_SUNUCU, QStringLiteral("sms.saglayici.com.tr:8080"));
         QCOMPARE(stored.API_YOLU, QStringLiteral("/api/gonder.php"));
