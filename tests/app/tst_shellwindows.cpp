@@ -216,24 +216,33 @@ private slots:
         TANAFORM *menu = shell.form.mainMenu();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
 
-        // Every tile either opens its screen or says politely that it is not there yet.
-        for (const char *name :
-             {"sPanel0", "sPanel2", "sPanel11", "sPanel1", "sPanel5", "sPanel7", "sSpeedButton1"}) {
+        // Each tile opens its own screen, or says politely that it is not there yet.
+        const std::pair<const char *, const char *> tiles[] = {
+            {"sPanel0", "TFormHASTAKAYIT"}, {"sPanel2", "TFormPOLIKLINIK"},
+            {"sPanel11", nullptr},          {"sPanel1", nullptr},
+            {"sPanel5", nullptr},           {"sPanel7", "TFormAyarlar"},
+            {"sSpeedButton1", nullptr}};
+        for (const auto &[name, screenClass] : tiles) {
             shell.clinic.prompter.clear();
             const QWidgetList before = QApplication::topLevelWidgets();
             QTest::mouseClick(menu->findChild<QToolButton *>(QLatin1String(name)), Qt::LeftButton);
-            if (shell.clinic.prompter.texts() ==
-                QStringList(
-                    QStringLiteral("Bu bölüm henüz hazırlanıyor. Programın bir sonraki sürümünde "
-                                   "kullanımınıza sunulacaktır.")))
+            if (!screenClass) {
+                QCOMPARE(shell.clinic.prompter.texts(),
+                         QStringList(QStringLiteral(
+                             "Bu bölüm henüz hazırlanıyor. Programın bir sonraki sürümünde "
+                             "kullanımınıza sunulacaktır.")));
                 continue;
+            }
             QVERIFY2(!menu->isEnabled(), name);
+            QStringList opened;
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 if (!before.contains(window) && window->isVisible()) {
+                    opened << QLatin1String(window->metaObject()->className());
                     shell.clinic.prompter.answer({true}); // "close this screen?"
                     window->close();
                 }
             }
+            QCOMPARE(opened, QStringList(QLatin1String(screenClass)));
             QTRY_VERIFY(menu->isEnabled());
         }
 
