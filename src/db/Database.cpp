@@ -386,16 +386,6 @@ QVariant Database::scalar(const QString &sql, const QVariantList &params) const
     return QVariant();
 }
 
-std::optional<QSqlRecord> Database::firstRecord(const QString &sql,
-                                                const QVariantList &params) const
-{
-    QSqlQuery query = exec(sql, params);
-    if (query.next())
-        return query.record();
-    checkEnd(query);
-    return std::nullopt;
-}
-
 QList<QSqlRecord> Database::records(const QString &sql, const QVariantList &params) const
 {
     QSqlQuery query = exec(sql, params);

@@ -11,7 +11,6 @@
 #include <QVariant>
 
 #include <functional>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -61,7 +60,6 @@ public:
     bool probe();
     // Opens the connection read-only from now on (a damaged file is only read).
     void setReadOnly(bool readOnly);
-    bool isReadOnly() const { return m_readOnly; }
     // SQLite's quick check of the whole file: empty when it passed, else what it found.
     QString quickCheck() const;
 
@@ -77,9 +75,6 @@ public:
     }
     // First column of the first row, or an invalid QVariant when there is no row.
     QVariant scalar(const QString &sql, const QVariantList &params = {}) const;
-    // The first row, or nothing when there is none.
-    std::optional<QSqlRecord> firstRecord(const QString &sql,
-                                          const QVariantList &params = {}) const;
     // Every row of a statement, read to its end and finished before returning.
     QList<QSqlRecord> records(const QString &sql, const QVariantList &params = {}) const;
     // At most limit rows from offset on (limit < 0: all); the statement is finished before

@@ -38,14 +38,6 @@ void PagedQueryModel::setStatement(Database &db, SqlStatement statement, Reading
     endResetModel();
 }
 
-void PagedQueryModel::clear()
-{
-    beginResetModel();
-    m_rows.clear();
-    m_atEnd = true;
-    endResetModel();
-}
-
 QVariant PagedQueryModel::value(int row, int column) const
 {
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows[row].size())

@@ -30,8 +30,6 @@ public:
     // follow on fetchMore(). Throws DatabaseError when the rows cannot be read, leaving the list
     // empty.
     void setStatement(Database &db, SqlStatement statement, Reading reading = Reading::ByPage);
-    // Shows no rows.
-    void clear();
 
     QVariant value(int row, int column) const;
     // Sets the caption of a column; captions outlive setStatement().

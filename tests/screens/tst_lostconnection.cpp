@@ -36,15 +36,7 @@ struct LostClinic : ClinicFixture
     LostClinic()
     {
         context().connection().setEndProgram([] {});
-        const qint64 no =
-            ClinicRecords::patient(db(), QStringLiteral("AYŞE"), QStringLiteral("12345678901"));
-        ClinicRecords::AdmissionRow visit;
-        visit.patientNo = no;
-        visit.name = QStringLiteral("AYŞE YILMAZ");
-        visit.tc = QStringLiteral("12345678901");
-        visit.day = clock.today();
-        visit.protocolNo = QStringLiteral("7000000001");
-        ClinicRecords::admission(db(), visit);
+        ClinicRecords::waitingVisit(db(), clock.today());
     }
     ~LostClinic()
     {

@@ -88,14 +88,8 @@ private slots:
     void everyScreenFits()
     {
         ClinicFixture clinic;
-        ClinicRecords::AdmissionRow visit;
-        visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
-                                                 QStringLiteral("12345678901"));
-        visit.name = QStringLiteral("AYŞE YILMAZ");
-        visit.tc = QStringLiteral("12345678901");
-        visit.day = clinic.clock.today();
-        visit.protocolNo = QStringLiteral("7000000001");
-        ClinicRecords::admission(clinic.db(), visit);
+        const ClinicRecords::AdmissionRow visit =
+            ClinicRecords::waitingVisit(clinic.db(), clinic.clock.today());
         ClinicRecords::examination(clinic.db(),
                                    {{QStringLiteral("HASTA_NO"), visit.patientNo},
                                     {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},

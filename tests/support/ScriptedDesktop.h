@@ -44,15 +44,9 @@ public:
     bool succeed = true;
 };
 
-// Long work run at once on the test's thread, with the labels it was given recorded.
+// Long work run at once on the test's thread.
 class InlineWork final : public BackgroundWork
 {
 public:
-    void run(const Job &job) override
-    {
-        labels << job.label;
-        job.work();
-    }
-
-    QStringList labels;
+    void run(const Job &job) override { job.work(); }
 };

@@ -61,6 +61,20 @@ inline qint64 admission(Database &db, const AdmissionRow &visit)
     return AdmissionRepository(db).insert(a);
 }
 
+// AYŞE YILMAZ (T.C. 12345678901), registered and waiting on day under protocol 7000000001;
+// the admission row as written.
+inline AdmissionRow waitingVisit(Database &db, const QDate &day)
+{
+    AdmissionRow visit;
+    visit.tc = QStringLiteral("12345678901");
+    visit.patientNo = patient(db, QStringLiteral("AYŞE"), visit.tc);
+    visit.name = QStringLiteral("AYŞE YILMAZ");
+    visit.day = day;
+    visit.protocolNo = QStringLiteral("7000000001");
+    admission(db, visit);
+    return visit;
+}
+
 inline qint64 examination(Database &db, const Database::Fields &fields)
 {
     return db.insert(QStringLiteral("MUAYENE_TAKIP"), fields);

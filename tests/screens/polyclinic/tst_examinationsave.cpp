@@ -338,14 +338,14 @@ private slots:
         ClinicContext &ctx = clinic.context();
         qint64 admissions[2] = {};
         for (int i = 0; i < 2; ++i) {
-            ClinicRecords::AdmissionRow spec;
-            spec.tc = QStringLiteral("1234567890%1").arg(i);
-            spec.name = QStringLiteral("HASTA %1").arg(i);
-            spec.patientNo = ClinicRecords::patient(clinic.db(), spec.name, spec.tc);
-            spec.day = clinic.clock.today();
-            spec.protocolNo = QStringLiteral("700000000%1").arg(i + 1);
-            spec.queue = i + 1;
-            admissions[i] = ClinicRecords::admission(clinic.db(), spec);
+            ClinicRecords::AdmissionRow visit;
+            visit.tc = QStringLiteral("1234567890%1").arg(i);
+            visit.name = QStringLiteral("HASTA %1").arg(i);
+            visit.patientNo = ClinicRecords::patient(clinic.db(), visit.name, visit.tc);
+            visit.day = clinic.clock.today();
+            visit.protocolNo = QStringLiteral("700000000%1").arg(i + 1);
+            visit.queue = i + 1;
+            admissions[i] = ClinicRecords::admission(clinic.db(), visit);
         }
         ExaminationState state;
         ExaminationForm form;

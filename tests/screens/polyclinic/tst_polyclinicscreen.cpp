@@ -202,13 +202,7 @@ private slots:
     void laterButtonsSayTheyAreNotReady()
     {
         ClinicFixture clinic;
-        ClinicRecords::AdmissionRow visit;
-        visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
-                                                 QStringLiteral("12345678901"));
-        visit.name = QStringLiteral("AYŞE YILMAZ");
-        visit.day = clinic.clock.today();
-        visit.protocolNo = QStringLiteral("7000000001");
-        ClinicRecords::admission(clinic.db(), visit);
+        ClinicRecords::waitingVisit(clinic.db(), clinic.clock.today());
         TFormPOLIKLINIK screen(clinic.context());
         screen.resize(1366, 768);
         screen.show();
@@ -251,13 +245,7 @@ private slots:
     void worklistDayIsTyped()
     {
         ClinicFixture clinic;
-        ClinicRecords::AdmissionRow visit;
-        visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"),
-                                                 QStringLiteral("12345678901"));
-        visit.name = QStringLiteral("AYŞE YILMAZ");
-        visit.day = QDate(2026, 3, 5);
-        visit.protocolNo = QStringLiteral("7000000001");
-        ClinicRecords::admission(clinic.db(), visit);
+        ClinicRecords::waitingVisit(clinic.db(), QDate(2026, 3, 5));
         TFormPOLIKLINIK screen(clinic.context());
         screen.resize(1366, 768);
         screen.show();
