@@ -32,6 +32,21 @@ ReportItem textItem(qreal x, qreal y, qreal width, const QString &text, const Re
     return item;
 }
 
+qreal textWidthMm(const QString &text, const ReportFont &font)
+{
+    return QFontMetricsF(ReportFonts::font(font)).horizontalAdvance(text) / ReportFonts::DotsPerMm;
+}
+
+// A heading's font, made smaller in half points (down to three quarters of its size) until the
+// text fits on one line: a long title or doctor's name keeps to one line where it can.
+ReportFont oneLineFont(const QString &text, ReportFont font, qreal width)
+{
+    const qreal smallest = font.pointSize * 0.75;
+    while (font.pointSize - 0.5 >= smallest && textWidthMm(text, font) > width)
+        font.pointSize -= 0.5;
+    return font;
+}
+
 // Puts the clinic's logo at the left of the band, when there is one; returns where the texts
 // beside it start.
 qreal addLogo(ReportBand &band, const ClinicIdentity &clinic)
@@ -85,12 +100,13 @@ QString ReportBuilder::printedAtText() const
 ReportBuilder &ReportBuilder::clinicHeader(const ClinicIdentity &clinic)
 {
     const qreal width = contentWidth();
-    const qreal stampWidth = 40;
+    const qreal stampWidth = textWidthMm(printedAtText(), FooterFont) + LogoGap;
     ReportBand band;
     const qreal textX = addLogo(band, clinic);
     const qreal textWidth = width - textX - stampWidth;
-    const ReportFont headlineFont{13, true};
-    const ReportItem headline = textItem(textX, 1, textWidth, clinic.headline(), headlineFont);
+    const ReportItem headline =
+        textItem(textX, 1, textWidth, clinic.headline(),
+                 oneLineFont(clinic.headline(), ReportFont{13, true}, textWidth));
     band.items << headline;
     band.items << textItem(textX, headline.y + headline.height, textWidth, clinic.MESLEK_ADI,
                            ReportFont{10});
@@ -114,7 +130,7 @@ ReportBuilder &ReportBuilder::documentHeader(const ClinicIdentity &clinic)
         {clinic.MESLEK_ADI, ReportFont{9.5}},
     };
     for (const auto &[text, font] : identity) {
-        band.items << textItem(textX, y, textWidth, text, font);
+        band.items << textItem(textX, y, textWidth, text, oneLineFont(text, font, textWidth));
         y += band.items.last().height;
     }
     y = 0;

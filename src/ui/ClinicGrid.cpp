@@ -1,11 +1,85 @@
 #include "ClinicGrid.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QTableView>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace ClinicGrid {
+
+namespace {
+
+// Keeps one column of a list within the visible width: refitted when the rows are read again
+// and when the list is resized.
+class WidthYielder : public QObject
+{
+public:
+    WidthYielder(QTableView *view, int column)
+        : QObject(view)
+        , m_view(view)
+        , m_column(column)
+    {
+        view->viewport()->installEventFilter(this);
+        connect(view->model(), &QAbstractItemModel::modelReset, this, &WidthYielder::fit);
+        fit();
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        else if (event->type() == QEvent::ToolTip)
+            return showWholeText(static_cast<QHelpEvent *>(event));
+        return false;
+    }
+
+private:
+    int naturalWidth(int column) const
+    {
+        // QTableView hides the public width hint of its base.
+        const QAbstractItemView *view = m_view;
+        return std::max(view->sizeHintForColumn(column),
+                        m_view->horizontalHeader()->sectionSizeHint(column));
+    }
+
+    void fit()
+    {
+        QHeaderView *header = m_view->horizontalHeader();
+        int others = 0;
+        for (int section = 0; section < header->count(); ++section)
+            if (section != m_column && !header->isSectionHidden(section))
+                others += naturalWidth(section);
+        const int room = m_view->viewport()->width() - others;
+        header->resizeSection(m_column, std::clamp(room, header->sectionSizeHint(m_column),
+                                                   std::max(header->sectionSizeHint(m_column),
+                                                            naturalWidth(m_column))));
+    }
+
+    bool showWholeText(QHelpEvent *event)
+    {
+        const QModelIndex index = m_view->indexAt(event->pos());
+        if (index.column() != m_column)
+            return false;
+        const QString text = index.data().toString();
+        const bool cut = m_view->sizeHintForIndex(index).width() >
+                         m_view->horizontalHeader()->sectionSize(m_column);
+        if (cut)
+            QToolTip::showText(event->globalPos(), text, m_view->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+    QTableView *m_view;
+    int m_column;
+};
+
+} // namespace
 
 void setUp(QTableView *view)
 {
@@ -49,6 +123,11 @@ void addRowActions(QTableView *view, const QList<QAction *> &actions)
         menu.addActions(view->actions());
         menu.exec(view->viewport()->mapToGlobal(at));
     });
+}
+
+void yieldWidth(QTableView *view, int column)
+{
+    new WidthYielder(view, column);
 }
 
 } // namespace ClinicGrid

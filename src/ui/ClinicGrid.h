@@ -17,4 +17,9 @@ void setUp(QTableView *view);
 // the focus.
 void addRowActions(QTableView *view, const QList<QAction *> &actions);
 
+// On a narrow screen the given column gives up its width first, down to its header text, so
+// that the other columns (dates, T.C. numbers) stay whole without scrolling sideways; a cut
+// text ends in "…" and shows whole as the cell's tool tip.
+void yieldWidth(QTableView *view, int column);
+
 } // namespace ClinicGrid

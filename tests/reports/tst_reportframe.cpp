@@ -68,6 +68,7 @@ private slots:
     void cellsGrowAndLongTextsSplitAcrossPages();
     void headerTallerThanThePageStillEnds();
     void clinicHeaderFromSettings();
+    void longNamesKeepToOneLine();
     void pdfForEachPageSize_data();
     void pdfForEachPageSize();
 };
@@ -298,6 +299,34 @@ void TestReportFrame::clinicHeaderFromSettings()
     fixture.db().update(QStringLiteral("Ayarlar"), {{QStringLiteral("CIKTI_KARE_LOGO"), QString()}},
                         QStringLiteral("\"AYAR_NO\" = ?"), {1});
     QCOMPARE(pictures(headerOf(ClinicIdentity::load(fixture.db()))), 0);
+}
+
+void TestReportFrame::longNamesKeepToOneLine()
+{
+    ClinicIdentity clinic;
+    clinic.DOKTOR_ADI = QStringLiteral("Gülşen Işıkoğlu Çağlayan");
+    clinic.MESLEK_ADI = QStringLiteral("Kadın Hastalıkları ve Doğum Uzmanı");
+    clinic.ADRES = QStringLiteral("Atatürk Cad. No: 12 Şişli / İstanbul");
+    const std::pair<QSizeF, QString> cases[] = {
+        {PageSizes::A4Portrait, QStringLiteral("Kadın Hastalıkları ve Doğum Uzmanı Op. Dr.")},
+        {PageSizes::A5Portrait, QStringLiteral("Op. Dr.")},
+    };
+    for (const auto &[pageSize, title] : cases) {
+        clinic.UNVAN = title;
+        ReportBuilder summary(QStringLiteral("Özet"), pageSize, PrintedAt);
+        summary.clinicHeader(clinic);
+        ReportBuilder document(QStringLiteral("Epikriz"), pageSize, PrintedAt);
+        document.documentHeader(clinic);
+        for (ReportBuilder *report : {&summary, &document}) {
+            const PlacedBand header = ReportPaginator::paginate(report->build()).pages[0].bands[0];
+            // The address column may wrap; the names and the profession may not.
+            for (const PlacedItem &item : header.items)
+                QVERIFY2(item.item.text == clinic.ADRES || item.lines.size() <= 1,
+                         qPrintable(item.item.text + QStringLiteral(" on %1 mm: %2 lines")
+                                                         .arg(pageSize.width())
+                                                         .arg(item.lines.size())));
+        }
+    }
 }
 
 void TestReportFrame::pdfForEachPageSize_data()

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -59,6 +60,12 @@ private:
         for (QTableView *grid : window->findChildren<QTableView *>()) {
             if (!grid->isVisible() || !grid->model())
                 continue;
+            // The worklist shows every column whole without scrolling sideways.
+            if (grid->objectName() == QLatin1String("DBGrid6"))
+                QVERIFY2(grid->horizontalScrollBar()->maximum() == 0,
+                         qPrintable(QStringLiteral("%1: the worklist scrolls sideways by %2")
+                                        .arg(QLatin1String(name))
+                                        .arg(grid->horizontalScrollBar()->maximum())));
             const QHeaderView *header = grid->horizontalHeader();
             for (int column = 0; column < grid->model()->columnCount(); ++column) {
                 const QString title =

@@ -38,6 +38,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QSplitter>
 
 namespace {
 
@@ -90,11 +91,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     , m_binder(new FormBinder(m_form, this))
 {
     m_ui->setupUi(this);
-    // The patient's records, the examination and the worklist share the width 26 : 44 : 30, so
-    // that the worklist shows its dates and T.C. numbers whole.
-    m_ui->alanlar->setStretchFactor(0, 26);
-    m_ui->alanlar->setStretchFactor(1, 44);
-    m_ui->alanlar->setStretchFactor(2, 30);
+    connect(m_ui->alanlar, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });
     bindFields();
     bindSatPickers();
     setUpShortcuts();
@@ -541,8 +538,24 @@ void TFormPOLIKLINIK::showEvent(QShowEvent *event)
         return;
     clearExamination();
     m_ticking = true;
+    shareWidth();
+}
+
+void TFormPOLIKLINIK::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    shareWidth();
+}
+
+void TFormPOLIKLINIK::shareWidth()
+{
+    // Until the user drags a divider: the patient's records, the examination and the worklist
+    // share the width 25 : 41 : 34, so that the worklist shows its dates and T.C. numbers
+    // whole on a 1366-pixel screen.
+    if (m_dividerMoved)
+        return;
     const int width = m_ui->alanlar->width();
-    m_ui->alanlar->setSizes({width * 26 / 100, width * 44 / 100, width * 30 / 100});
+    m_ui->alanlar->setSizes({width * 25 / 100, width * 41 / 100, width * 34 / 100});
 }
 
 void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)

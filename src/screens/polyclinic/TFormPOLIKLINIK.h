@@ -36,6 +36,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void bindFields();
@@ -45,6 +46,7 @@ private:
     void showPatientDetails();
     void callAdmission(qint64 admissionNo);
     void clearExamination();
+    void shareWidth();
     void clearLooseInputs();
     void saveExamination();
     void openDiagnosisSearch();
@@ -64,4 +66,5 @@ private:
     FormBinder *m_binder;
     bool m_ticking = false;
     bool m_closeConfirmed = false;
+    bool m_dividerMoved = false;
 };
