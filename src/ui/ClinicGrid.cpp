@@ -14,18 +14,18 @@ namespace ClinicGrid {
 
 namespace {
 
-// Keeps one column of a list within the visible width: refitted when the rows are read again
-// and when the list is resized.
-class WidthYielder : public QObject
+// Fits the columns of a list to its visible width whenever the rows are read again and when the
+// list is resized.
+class WidthFitter : public QObject
 {
 public:
-    WidthYielder(QTableView *view, int column)
+    WidthFitter(QTableView *view, WidthRules rules)
         : QObject(view)
         , m_view(view)
-        , m_column(column)
+        , m_rules(std::move(rules))
     {
         view->viewport()->installEventFilter(this);
-        connect(view->model(), &QAbstractItemModel::modelReset, this, &WidthYielder::fit);
+        connect(view->model(), &QAbstractItemModel::modelReset, this, &WidthFitter::fit);
         fit();
     }
 
@@ -39,44 +39,56 @@ public:
     }
 
 private:
+    int headerWidth(int column) const
+    {
+        return m_view->horizontalHeader()->sectionSizeHint(column);
+    }
+
     int naturalWidth(int column) const
     {
         // QTableView hides the public width hint of its base.
         const QAbstractItemView *view = m_view;
-        return std::max(view->sizeHintForColumn(column),
-                        m_view->horizontalHeader()->sectionSizeHint(column));
+        return std::max(view->sizeHintForColumn(column), headerWidth(column));
     }
 
     void fit()
     {
         QHeaderView *header = m_view->horizontalHeader();
-        int others = 0;
-        for (int section = 0; section < header->count(); ++section)
-            if (section != m_column && !header->isSectionHidden(section))
-                others += naturalWidth(section);
-        const int room = m_view->viewport()->width() - others;
-        header->resizeSection(m_column, std::clamp(room, header->sectionSizeHint(m_column),
-                                                   std::max(header->sectionSizeHint(m_column),
-                                                            naturalWidth(m_column))));
+        int excess = -m_view->viewport()->width();
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const int natural = naturalWidth(section);
+            header->resizeSection(section, natural);
+            excess += natural;
+        }
+        for (int column : m_rules.yielding) {
+            const int natural = naturalWidth(column);
+            const int given = std::clamp(excess, 0, natural - headerWidth(column));
+            header->resizeSection(column, natural - given);
+            excess -= given;
+        }
+        if (m_rules.filling >= 0)
+            header->resizeSection(m_rules.filling,
+                                  naturalWidth(m_rules.filling) + std::max(0, -excess));
     }
 
     bool showWholeText(QHelpEvent *event)
     {
         const QModelIndex index = m_view->indexAt(event->pos());
-        if (index.column() != m_column)
+        if (!m_rules.yielding.contains(index.column()))
             return false;
-        const QString text = index.data().toString();
         const bool cut = m_view->sizeHintForIndex(index).width() >
-                         m_view->horizontalHeader()->sectionSize(m_column);
+                         m_view->horizontalHeader()->sectionSize(index.column());
         if (cut)
-            QToolTip::showText(event->globalPos(), text, m_view->viewport());
+            QToolTip::showText(event->globalPos(), index.data().toString(), m_view->viewport());
         else
             QToolTip::hideText();
         return true;
     }
 
     QTableView *m_view;
-    int m_column;
+    WidthRules m_rules;
 };
 
 } // namespace
@@ -125,9 +137,11 @@ void addRowActions(QTableView *view, const QList<QAction *> &actions)
     });
 }
 
-void yieldWidth(QTableView *view, int column)
+void fitWidth(QTableView *view, const WidthRules &rules)
 {
-    new WidthYielder(view, column);
+    // The fitter sizes the last column itself.
+    view->horizontalHeader()->setStretchLastSection(false);
+    new WidthFitter(view, rules);
 }
 
 } // namespace ClinicGrid

@@ -17,9 +17,16 @@ void setUp(QTableView *view);
 // the focus.
 void addRowActions(QTableView *view, const QList<QAction *> &actions);
 
-// On a narrow screen the given column gives up its width first, down to its header text, so
-// that the other columns (dates, T.C. numbers) stay whole without scrolling sideways; a cut
-// text ends in "…" and shows whole as the cell's tool tip.
-void yieldWidth(QTableView *view, int column);
+// How a list's columns share its width. On a narrow screen the yielding columns give up their
+// width, one after the other and each down to its header text, so that the other columns
+// (dates, T.C. numbers) stay whole without scrolling sideways; a cut text ends in "…" and shows
+// whole as the cell's tool tip. On a wide one the filling column takes the room left over.
+struct WidthRules
+{
+    QList<int> yielding;
+    int filling = -1;
+};
+
+void fitWidth(QTableView *view, const WidthRules &rules);
 
 } // namespace ClinicGrid

@@ -101,6 +101,20 @@ private slots:
                                    {{QStringLiteral("HASTA_NO"), visit.patientNo},
                                     {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},
                                     {QStringLiteral("TARIH"), QStringLiteral("2026-03-10")}});
+        // A busy day: the worklist scrolls down, and its longest names and ages must leave the
+        // T.C. numbers and dates whole.
+        for (int queue = 2; queue <= 40; ++queue) {
+            ClinicRecords::AdmissionRow busy;
+            busy.name = QStringLiteral("GÜLŞEN ÇİĞDEM KARAKOÇOĞLU");
+            busy.tc = QStringLiteral("%1").arg(20000000000LL + queue);
+            busy.patientNo = ClinicRecords::patient(clinic.db(), busy.name, busy.tc);
+            busy.day = clinic.clock.today();
+            busy.protocolNo = QString::number(7000000001LL + queue);
+            busy.queue = queue;
+            busy.age = QStringLiteral("38 Yıl 11 Ay");
+            busy.status = queue % 3 ? Admission::Waiting : QStringLiteral("Kontrol");
+            ClinicRecords::admission(clinic.db(), busy);
+        }
         const ExaminationState called;
         AdmissionRequest request;
         request.patientNo = visit.patientNo;

@@ -38,6 +38,5 @@ void PatientListModel::showIn(QTableView *view)
 {
     view->setModel(this);
     ClinicGrid::setUp(view);
-    view->horizontalHeader()->setStretchLastSection(false);
-    view->horizontalHeader()->setSectionResizeMode(Adres, QHeaderView::Stretch);
+    ClinicGrid::fitWidth(view, {{}, Adres});
 }

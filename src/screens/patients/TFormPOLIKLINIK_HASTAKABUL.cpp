@@ -8,6 +8,11 @@
 #include "screens/patients/AdmissionWorkflow.h"
 #include "screens/patients/PatientListModel.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
 TFormPOLIKLINIK_HASTAKABUL::TFormPOLIKLINIK_HASTAKABUL(ClinicContext &context, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_ui(std::make_unique<Ui::TFormPOLIKLINIK_HASTAKABUL>())
@@ -34,7 +39,9 @@ TFormPOLIKLINIK_HASTAKABUL::TFormPOLIKLINIK_HASTAKABUL(ClinicContext &context, Q
     });
     connect(m_ui->DBGrid1, &QTableView::doubleClicked, this,
             [this](const QModelIndex &index) { admitRow(index.row()); });
-    resize(1000, 620);
+    // Wide enough for the thirteen columns of the patient list where the screen allows.
+    const QSize room = QGuiApplication::primaryScreen()->availableSize();
+    resize(std::min(1240, room.width() - 60), std::min(680, room.height() - 40));
 }
 
 TFormPOLIKLINIK_HASTAKABUL::~TFormPOLIKLINIK_HASTAKABUL() = default;

@@ -550,12 +550,12 @@ void TFormPOLIKLINIK::resizeEvent(QResizeEvent *event)
 void TFormPOLIKLINIK::shareWidth()
 {
     // Until the user drags a divider: the patient's records, the examination and the worklist
-    // share the width 25 : 41 : 34, so that the worklist shows its dates and T.C. numbers
+    // share the width 24 : 40 : 36, so that the worklist shows its dates and T.C. numbers
     // whole on a 1366-pixel screen.
     if (m_dividerMoved)
         return;
     const int width = m_ui->alanlar->width();
-    m_ui->alanlar->setSizes({width * 25 / 100, width * 41 / 100, width * 34 / 100});
+    m_ui->alanlar->setSizes({width * 24 / 100, width * 40 / 100, width * 36 / 100});
 }
 
 void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)

@@ -53,7 +53,7 @@ WorklistPanel::WorklistPanel(QWidget *parent)
 {
     ui().DBGrid6->setModel(m_model);
     ClinicGrid::setUp(ui().DBGrid6);
-    ClinicGrid::yieldWidth(ui().DBGrid6, AdiSoyadi);
+    ClinicGrid::fitWidth(ui().DBGrid6, {{AdiSoyadi, HastaYasi}, Tarih});
 
     using View = WorklistFilter::View;
     for (BadgeButton *button : {ui().bekleyenButton, ui().chatButton})

@@ -34,6 +34,7 @@ struct AdmissionRow
     qint64 kind = 1;
     QString complaint;
     qint64 queue = 1;
+    QString age; // Randevu.HastaYasi, as written at admission
 };
 
 inline qint64 admission(Database &db, const AdmissionRow &visit)
@@ -58,6 +59,7 @@ inline qint64 admission(Database &db, const AdmissionRow &visit)
     a.Gebelik = visit.kind;
     a.NOT = visit.complaint;
     a.sira = visit.queue;
+    a.HastaYasi = visit.age;
     return AdmissionRepository(db).insert(a);
 }
 
