@@ -62,12 +62,19 @@ private:
             header->resizeSection(section, natural);
             excess += natural;
         }
+        // The yielding columns give up width in proportion to what each can give.
+        int slack = 0;
+        for (int column : m_rules.yielding)
+            slack += naturalWidth(column) - headerWidth(column);
+        const int owed = std::clamp(excess, 0, slack);
         for (int column : m_rules.yielding) {
             const int natural = naturalWidth(column);
-            const int given = std::clamp(excess, 0, natural - headerWidth(column));
-            header->resizeSection(column, natural - given);
-            excess -= given;
+            const int room = natural - headerWidth(column);
+            // Rounded up, so that the shares cover what is owed.
+            const int given = owed > 0 ? int((qint64(owed) * room + slack - 1) / slack) : 0;
+            header->resizeSection(column, natural - std::min(given, room));
         }
+        excess -= owed;
         if (m_rules.filling >= 0)
             header->resizeSection(m_rules.filling,
                                   naturalWidth(m_rules.filling) + std::max(0, -excess));

@@ -18,9 +18,9 @@ void setUp(QTableView *view);
 void addRowActions(QTableView *view, const QList<QAction *> &actions);
 
 // How a list's columns share its width. On a narrow screen the yielding columns give up their
-// width, one after the other and each down to its header text, so that the other columns
-// (dates, T.C. numbers) stay whole without scrolling sideways; a cut text ends in "…" and shows
-// whole as the cell's tool tip. On a wide one the filling column takes the room left over.
+// width, each in proportion to what it can give and down to its header text, so that the other
+// columns (dates, T.C. numbers) stay whole without scrolling sideways; a cut text ends in "…" and
+// shows whole as the cell's tool tip. On a wide one the filling column takes the room left over.
 struct WidthRules
 {
     QList<int> yielding;
