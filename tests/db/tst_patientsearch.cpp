@@ -1,4 +1,5 @@
 #include "ClinicFixture.h"
+#include "ClinicRecords.h"
 #include "db/PatientRepository.h"
 
 #include <QSqlError>
@@ -15,11 +16,8 @@ class TestPatientSearch : public QObject
     static void addPatient(PatientRepository &patients, const QString &name, const QString &surname,
                            const QString &tc, const QDate &birth)
     {
-        Patient patient;
-        patient.Adi = name;
+        Patient patient = ClinicRecords::registered(name, tc, birth);
         patient.Soyadi = surname;
-        patient.TCNo = tc;
-        patient.DogumTarihi = birth;
         patient.Telefon = QStringLiteral("05321234567");
         patients.insert(patient);
     }

@@ -4,7 +4,7 @@
 #include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 #include "db/PatientRepository.h"
-#include "polyclinic/ClinicRecords.h"
+#include "ClinicRecords.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"

@@ -2,7 +2,7 @@
 #include "Screenshots.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
-#include "polyclinic/ClinicRecords.h"
+#include "ClinicRecords.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "screens/patients/TFormHASTAKAYIT.h"

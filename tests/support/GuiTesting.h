@@ -1,20 +1,29 @@
 #pragma once
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+
+#include <source_location>
+#include <type_traits>
 
 // Finding and driving widgets in the screen tests.
 namespace GuiTesting {
 
-// The child of that objectName; the test stops when there is none.
+// The child of that objectName. When there is none the test fails where it asked, and acts on
+// an unseen stand-in from then on, so that the other tests still run.
 template <typename T>
-T *child(const QObject *parent, const QString &name)
+T *child(const QObject *parent, const QString &name,
+         std::source_location where = std::source_location::current())
 {
-    T *found = parent->findChild<T *>(name);
-    if (!found)
-        qFatal("no child %s", qPrintable(name));
-    return found;
+    if (T *found = parent->findChild<T *>(name))
+        return found;
+    QTest::qFail(qPrintable(QStringLiteral("no child %1").arg(name)), where.file_name(),
+                 int(where.line()));
+    using StandIn = std::conditional_t<std::is_same_v<T, QAbstractButton>, QPushButton, T>;
+    static T *const standIn = new StandIn;
+    return standIn;
 }
 
 // The visible top-level window of that type, if one is open.

@@ -1,4 +1,5 @@
 #include "ClinicFixture.h"
+#include "ClinicRecords.h"
 #include "core/DateText.h"
 #include "core/UserSettings.h"
 #include "db/PatientRepository.h"
@@ -19,14 +20,10 @@ using Outcome = AdmissionWorkflow::Outcome;
 AdmissionRequest registerPatient(ClinicContext &context, const QString &tc,
                                  const QDate &birth = QDate(1990, 1, 1))
 {
-    Patient patient;
-    patient.Adi = QStringLiteral("AYŞE");
-    patient.Soyadi = QStringLiteral("YILMAZ");
-    patient.TCNo = tc;
-    patient.DogumTarihi = birth;
+    Patient patient = ClinicRecords::registered(QStringLiteral("AYŞE"), tc, birth);
     patient.DosyaNo = 1000000001;
     AdmissionRequest request;
-    request.patientNo = PatientRepository(context.db()).insert(patient);
+    request.patientNo = ClinicRecords::patient(context.db(), patient);
     request.fullName = patient.fullName();
     request.tcNo = tc;
     request.fileNumber = QString::number(patient.DosyaNo);

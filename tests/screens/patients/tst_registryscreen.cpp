@@ -1,4 +1,5 @@
 #include "ClinicFixture.h"
+#include "ClinicRecords.h"
 #include "GuiTesting.h"
 #include "Screenshots.h"
 #include "TypeText.h"
@@ -126,11 +127,10 @@ private slots:
     void polyclinicDialogAdmitsByDoubleClick()
     {
         ClinicFixture clinic;
-        Patient patient;
-        patient.Adi = QStringLiteral("ZEYNEP");
+        Patient patient = ClinicRecords::registered(QStringLiteral("ZEYNEP"),
+                                                    QStringLiteral("11111111111"), QDate());
         patient.Soyadi = QStringLiteral("KAYA");
-        patient.TCNo = QStringLiteral("11111111111");
-        PatientRepository(clinic.db()).insert(patient);
+        ClinicRecords::patient(clinic.db(), patient);
         TFormPOLIKLINIK_HASTAKABUL dialog(clinic.context());
         QSignalSpy admitted(&dialog, &TFormPOLIKLINIK_HASTAKABUL::admitted);
         dialog.show();

@@ -23,10 +23,7 @@ struct Scene
 
     Scene()
     {
-        Patient p;
-        p.Adi = QStringLiteral("AYŞE");
-        p.Soyadi = QStringLiteral("YILMAZ");
-        p.TCNo = QStringLiteral("12345678901");
+        Patient p = ClinicRecords::registered();
         p.DogumTarihi = clinic.clock.today().addDays(-10000);
         p.GebelikTarihi = clinic.clock.today().addDays(-100);
         p.KanGrubu = QStringLiteral("A RH (+)");
@@ -39,7 +36,7 @@ struct Scene
         p.GecirmisOlduguAmeliyatlar = QStringLiteral("Apandisit");
         p.AileviHastaliklar = QStringLiteral("Diyabet");
         p.KullandigiIlaclar = QStringLiteral("Folik asit");
-        patientNo = PatientRepository(clinic.db()).insert(p);
+        patientNo = ClinicRecords::patient(clinic.db(), p);
     }
 
     qint64 admit(const QString &status, const QString &protocol, qint64 kind = 1,

@@ -31,13 +31,11 @@ struct Visit
         Database &db = clinic.db();
         db.exec(QStringLiteral("UPDATE MUAYENE_ISLEM_TANIMLARI SET HIZMETIN_FIYATI = 1500000 "
                                "WHERE HIZMET_NO = 1"));
-        Patient p;
-        p.Adi = QStringLiteral("AYŞE");
-        p.Soyadi = QStringLiteral("YILMAZ");
-        p.TCNo = QStringLiteral("12345678901");
+        Patient p = ClinicRecords::registered();
+        p.DogumTarihi = QDate();
         p.Kilo = QStringLiteral("60");
         p.GebelikTarihi = clinic.clock.today().addDays(-100);
-        patientNo = PatientRepository(db).insert(p);
+        patientNo = ClinicRecords::patient(db, p);
         ClinicRecords::AdmissionRow visit;
         visit.patientNo = patientNo;
         visit.name = QStringLiteral("AYŞE YILMAZ");

@@ -60,15 +60,12 @@ private slots:
     void callingFromTheWorklist()
     {
         ClinicFixture clinic;
-        Patient patient;
-        patient.Adi = QStringLiteral("AYŞE");
-        patient.Soyadi = QStringLiteral("YILMAZ");
-        patient.TCNo = QStringLiteral("12345678901");
+        Patient patient = ClinicRecords::registered();
         patient.DogumTarihi = clinic.clock.today().addDays(-10000);
         patient.GebelikTarihi = clinic.clock.today().addDays(-100);
         patient.HASTA_G = QStringLiteral("3");
         patient.MedeniHali = QStringLiteral("Evli");
-        const qint64 no = PatientRepository(clinic.db()).insert(patient);
+        const qint64 no = ClinicRecords::patient(clinic.db(), patient);
         ClinicRecords::AdmissionRow visit;
         visit.patientNo = no;
         visit.name = QStringLiteral("AYŞE YILMAZ");

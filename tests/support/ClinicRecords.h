@@ -6,18 +6,32 @@
 #include "db/Database.h"
 #include "db/PatientRepository.h"
 
-// Small helpers that write the records a polyclinic test starts from.
+// Small helpers that write the records a test starts from: patients, admissions, examinations.
 namespace ClinicRecords {
 
-inline qint64 patient(Database &db, const QString &name, const QString &tc,
-                      const QDate &birth = QDate(1990, 1, 1))
+// A registered patient, AYŞE YILMAZ (T.C. 12345678901) born 01.01.1990 unless the test says
+// otherwise; a test sets the fields it is about before writing it.
+inline Patient registered(const QString &name = QStringLiteral("AYŞE"),
+                          const QString &tc = QStringLiteral("12345678901"),
+                          const QDate &birth = QDate(1990, 1, 1))
 {
     Patient p;
     p.Adi = name;
     p.Soyadi = QStringLiteral("YILMAZ");
     p.TCNo = tc;
     p.DogumTarihi = birth;
+    return p;
+}
+
+inline qint64 patient(Database &db, const Patient &p)
+{
     return PatientRepository(db).insert(p);
+}
+
+inline qint64 patient(Database &db, const QString &name, const QString &tc,
+                      const QDate &birth = QDate(1990, 1, 1))
+{
+    return patient(db, registered(name, tc, birth));
 }
 
 struct AdmissionRow
