@@ -60,7 +60,7 @@ std::unique_ptr<ClinicContext> BenchClinic::openContext()
     database->open(folder(), false);
     return std::make_unique<ClinicContext>(
         std::move(database), std::make_unique<UserSettings>(settingsFolder()),
-        ClinicContext::Desktop{prompter, fileDialogs, shell, clock, background});
+        ClinicContext::Desktop{prompter, choosers, shell, clock, background});
 }
 
 void BenchClinic::readFacts()

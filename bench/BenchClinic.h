@@ -60,7 +60,7 @@ public:
     std::unique_ptr<ClinicContext> openContext();
 
     AnsweringPrompter prompter;
-    ScriptedFileDialogs fileDialogs;
+    ScriptedChoosers choosers;
     RecordingShell shell;
     FixedClock clock;
     InlineWork background;

@@ -1,7 +1,7 @@
 #include "MainMenuWorkflow.h"
 
 #include "core/BackgroundWork.h"
-#include "core/FileDialogs.h"
+#include "core/Choosers.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
 #include "core/UserSettings.h"
@@ -33,8 +33,8 @@ bool MainMenuWorkflow::exitWithBackup()
     if (!m_ctx.prompter().ask(QStringLiteral("Programı Kapatmak İstediğinizden Emin misiniz ?")))
         return false;
     const QString chosen =
-        m_ctx.fileDialogs().saveFile(QStringLiteral("KORVELA ZIZOZU VERITABANI YEDEKLEME"),
-                                     QStringLiteral("veritabani(YEDEK)"), QString());
+        m_ctx.choosers().saveFile(QStringLiteral("KORVELA ZIZOZU VERITABANI YEDEKLEME"),
+                                  QStringLiteral("veritabani(YEDEK)"), QString());
     if (chosen.isEmpty())
         return true;
     const QString target = chosen + QStringLiteral(".db");

@@ -10,7 +10,7 @@
 #include "ui/ClinicApplication.h"
 #include "ui/DesktopShell.h"
 #include "ui/MessageBoxPrompter.h"
-#include "ui/QtFileDialogs.h"
+#include "ui/QtChoosers.h"
 #include "ui/ThreadedWork.h"
 #include "ui/TurkishUi.h"
 
@@ -87,12 +87,12 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QtFileDialogs fileDialogs;
+    QtChoosers choosers;
     DesktopShell shell;
     SystemClock clock;
     ThreadedWork background;
     ClinicContext ctx(std::move(database), std::make_unique<UserSettings>(),
-                      ClinicContext::Desktop{prompter, fileDialogs, shell, clock, background});
+                      ClinicContext::Desktop{prompter, choosers, shell, clock, background});
     Log::writeTo(ClinicPaths::clinicFolder(), ctx.workstationId);
     qCInfo(lcApp).noquote() << "started on" << ctx.db().filePath();
     IntegrityCheck::startInBackground(ctx);

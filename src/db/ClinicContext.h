@@ -10,7 +10,7 @@ class BackgroundWork;
 class ClinicPoller;
 class Clock;
 class ConnectionGuard;
-class FileDialogs;
+class Choosers;
 class Prompter;
 class Shell;
 class UserSettings;
@@ -28,7 +28,7 @@ public:
     struct Desktop
     {
         Prompter &prompter;
-        FileDialogs &fileDialogs;
+        Choosers &choosers;
         Shell &shell;
         Clock &clock;
         BackgroundWork &background;
@@ -50,7 +50,7 @@ public:
     void startPolling();
     ClinicEvents &events() { return m_events; }
     Prompter &prompter() { return m_desktop.prompter; }
-    FileDialogs &fileDialogs() { return m_desktop.fileDialogs; }
+    Choosers &choosers() { return m_desktop.choosers; }
     Shell &shell() { return m_desktop.shell; }
     Clock &clock() { return m_desktop.clock; }
     BackgroundWork &background() { return m_desktop.background; }

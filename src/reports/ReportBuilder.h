@@ -19,7 +19,7 @@ struct ClinicIdentity;
 //     for (const Expense &e : expenses)
 //         report.row({DateText::toText(e.Tarih), e.Miktar, e.GiderAdi});
 //     report.totals(QStringLiteral("TOPLAM TUTAR:"));
-//     ReportPreviewDialog::preview(report.build(), ctx.fileDialogs(), ctx.prompter(), this);
+//     ReportPreviewDialog::preview(report.build(), ctx.choosers(), ctx.prompter(), this);
 //
 // Rows may be grouped (beginGroup ... endGroup); amounts of summed columns are added up for
 // the group footers and the totals. Documents that are not lists use field, heading and

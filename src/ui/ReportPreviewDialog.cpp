@@ -1,6 +1,6 @@
 #include "ReportPreviewDialog.h"
 
-#include "core/FileDialogs.h"
+#include "core/Choosers.h"
 #include "core/Prompter.h"
 #include "reports/ReportPaginator.h"
 #include "reports/ReportRenderer.h"
@@ -13,11 +13,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-ReportPreviewDialog::ReportPreviewDialog(const ReportDocument &document, FileDialogs &fileDialogs,
+ReportPreviewDialog::ReportPreviewDialog(const ReportDocument &document, Choosers &choosers,
                                          Prompter &prompter, QWidget *parent)
     : QPrintPreviewDialog(parent)
     , m_report(ReportPaginator::paginate(document))
-    , m_fileDialogs(fileDialogs)
+    , m_choosers(choosers)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("ReportPreviewDialog"));
@@ -46,19 +46,19 @@ ReportPreviewDialog::ReportPreviewDialog(const ReportDocument &document, FileDia
     move(room.center() - rect().center());
 }
 
-void ReportPreviewDialog::preview(const ReportDocument &document, FileDialogs &fileDialogs,
+void ReportPreviewDialog::preview(const ReportDocument &document, Choosers &choosers,
                                   Prompter &prompter, QWidget *parent)
 {
-    ReportPreviewDialog dialog(document, fileDialogs, prompter, parent);
+    ReportPreviewDialog dialog(document, choosers, prompter, parent);
     dialog.setWindowState(Qt::WindowMaximized);
     dialog.exec();
 }
 
 void ReportPreviewDialog::saveAsPdf()
 {
-    QString fileName = m_fileDialogs.saveFile(QStringLiteral("PDF olarak kaydet"),
-                                              m_report.name + QStringLiteral(".pdf"),
-                                              QStringLiteral("PDF dosyaları (*.pdf)"));
+    QString fileName = m_choosers.saveFile(QStringLiteral("PDF olarak kaydet"),
+                                           m_report.name + QStringLiteral(".pdf"),
+                                           QStringLiteral("PDF dosyaları (*.pdf)"));
     if (fileName.isEmpty())
         return;
     if (!fileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -4,7 +4,7 @@
 
 #include <QPrintPreviewDialog>
 
-class FileDialogs;
+class Choosers;
 class Prompter;
 
 // The print preview every report is shown in. From it the user prints (choosing the printer
@@ -14,12 +14,12 @@ class ReportPreviewDialog : public QPrintPreviewDialog
     Q_OBJECT
 
 public:
-    ReportPreviewDialog(const ReportDocument &document, FileDialogs &fileDialogs,
-                        Prompter &prompter, QWidget *parent = nullptr);
+    ReportPreviewDialog(const ReportDocument &document, Choosers &choosers, Prompter &prompter,
+                        QWidget *parent = nullptr);
 
     // Shows the report and returns when the preview is closed.
-    static void preview(const ReportDocument &document, FileDialogs &fileDialogs,
-                        Prompter &prompter, QWidget *parent);
+    static void preview(const ReportDocument &document, Choosers &choosers, Prompter &prompter,
+                        QWidget *parent);
 
     const PaginatedReport &report() const { return m_report; }
 
@@ -28,6 +28,6 @@ public:
 
 private:
     PaginatedReport m_report;
-    FileDialogs &m_fileDialogs;
+    Choosers &m_choosers;
     Prompter &m_prompter;
 };

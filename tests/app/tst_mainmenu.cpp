@@ -76,11 +76,11 @@ private slots:
         QTemporaryDir target;
         const QString chosen = target.filePath(QStringLiteral("yedek.db"));
         clinic.prompter.answer({true});
-        clinic.fileDialogs.answers << chosen;
+        clinic.choosers.answers << chosen;
 
         QVERIFY(MainMenuWorkflow(clinic.context()).exitWithBackup());
         QCOMPARE(clinic.prompter.texts(), QStringList({sureToExit, backedUp}));
-        QCOMPARE(clinic.fileDialogs.asked,
+        QCOMPARE(clinic.choosers.asked,
                  QStringList(QStringLiteral("KORVELA ZIZOZU VERITABANI YEDEKLEME|"
                                             "veritabani(YEDEK)|")));
         // ".db" goes onto whatever name was typed.
@@ -117,10 +117,10 @@ private slots:
         QFETCH(QStringList, messages);
         ClinicFixture clinic;
         clinic.prompter.answer({sure});
-        clinic.fileDialogs.answers
-            << (chosen == QLatin1String("!")
-                    ? clinic.folder() + QStringLiteral("/yok/olmayan/klasor/yedek")
-                    : chosen);
+        clinic.choosers.answers << (chosen == QLatin1String("!")
+                                        ? clinic.folder() +
+                                              QStringLiteral("/yok/olmayan/klasor/yedek")
+                                        : chosen);
         QCOMPARE(MainMenuWorkflow(clinic.context()).exitWithBackup(), ends);
         // A failure says why after the fixed text.
         const QStringList texts = clinic.prompter.texts();
@@ -130,7 +130,7 @@ private slots:
                          (messages[i].endsWith(u'\n') && texts[i].startsWith(messages[i]) &&
                           texts[i].size() > messages[i].size()),
                      qPrintable(texts[i]));
-        QCOMPARE(clinic.fileDialogs.asked.size(), sure ? 1 : 0);
+        QCOMPARE(clinic.choosers.asked.size(), sure ? 1 : 0);
     }
 
     void unreadPoll()

@@ -263,7 +263,7 @@ private slots:
         shell.clinic.prompter.clear();
         QTemporaryDir target;
         shell.clinic.prompter.answer({true});
-        shell.clinic.fileDialogs.answers << target.filePath(QStringLiteral("yedek"));
+        shell.clinic.choosers.answers << target.filePath(QStringLiteral("yedek"));
         QTest::mouseClick(menu->findChild<QToolButton *>(QStringLiteral("sPanel151")),
                           Qt::LeftButton);
         QCOMPARE(shell.clinic.prompter.lastText(),

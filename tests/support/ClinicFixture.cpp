@@ -16,7 +16,7 @@ ClinicFixture::ClinicFixture(int busyTimeoutMs)
     database->open(m_dir.path());
     m_context = std::make_unique<ClinicContext>(
         std::move(database), std::make_unique<UserSettings>(settingsFolder()),
-        ClinicContext::Desktop{prompter, fileDialogs, shell, clock, background});
+        ClinicContext::Desktop{prompter, choosers, shell, clock, background});
 }
 
 ClinicFixture::~ClinicFixture()

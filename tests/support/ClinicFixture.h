@@ -30,7 +30,7 @@ public:
     UserSettings &settings() { return m_context->settings(); }
 
     ScriptedPrompter prompter;
-    ScriptedFileDialogs fileDialogs;
+    ScriptedChoosers choosers;
     RecordingShell shell;
     FixedClock clock;
     InlineWork background;

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "core/BackgroundWork.h"
-#include "core/FileDialogs.h"
+#include "core/Choosers.h"
 #include "core/Shell.h"
 
 #include <QStringList>
 
-// File dialogs that return the names a test queued (an empty name is a cancel) and record
-// what they were asked.
-class ScriptedFileDialogs final : public FileDialogs
+// Choosers that return the names and colours a test queued (an empty name or an invalid
+// colour is a cancel) and record what they were asked.
+class ScriptedChoosers final : public Choosers
 {
 public:
+    QColor chooseColour(const QColor &initial, const QString &title) override
+    {
+        asked << title + u'|' + initial.name();
+        return colours.isEmpty() ? QColor() : colours.takeFirst();
+    }
     QString openFile(const QString &title, const QString &filter) override
     {
         asked << title + u'|' + filter;
@@ -24,6 +29,7 @@ public:
     }
 
     QStringList answers;
+    QList<QColor> colours;
     QStringList asked;
 
 private:

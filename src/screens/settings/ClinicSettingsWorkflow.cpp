@@ -1,8 +1,8 @@
 #include "ClinicSettingsWorkflow.h"
 
+#include "core/Choosers.h"
 #include "core/ClinicPaths.h"
 #include "core/ErrorText.h"
-#include "core/FileDialogs.h"
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
 
@@ -125,7 +125,7 @@ QString ClinicSettingsWorkflow::logoPath(Logo logo) const
 
 bool ClinicSettingsWorkflow::changeLogo(Logo logo)
 {
-    const QString source = m_ctx.fileDialogs().openFile(dialogTitle(logo), PictureFilter);
+    const QString source = m_ctx.choosers().openFile(dialogTitle(logo), PictureFilter);
     if (source.isEmpty())
         return false;
     const QString code = errorCode(logo);

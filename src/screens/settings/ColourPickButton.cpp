@@ -1,8 +1,8 @@
 #include "ColourPickButton.h"
 
+#include "core/Choosers.h"
 #include "ui/ClinicColours.h"
 
-#include <QColorDialog>
 #include <QPainter>
 #include <QPixmap>
 
@@ -36,16 +36,14 @@ void ColourPickButton::setColour(const QColor &colour)
     setText(colour.isValid() ? ClinicColours::toStored(colour) : QStringLiteral("Renk yok"));
 }
 
-void ColourPickButton::choose(const QColor &colour)
-{
-    setColour(colour);
-    emit colourChosen(colour);
-}
-
 void ColourPickButton::pick()
 {
-    const QColor chosen = QColorDialog::getColor(m_colour.isValid() ? m_colour : Qt::white, this,
-                                                 QStringLiteral("Hizmetin Rengi"));
-    if (chosen.isValid())
-        choose(chosen);
+    if (!m_choosers)
+        return;
+    const QColor chosen = m_choosers->chooseColour(m_colour.isValid() ? m_colour : Qt::white,
+                                                   QStringLiteral("Hizmetin Rengi"));
+    if (!chosen.isValid())
+        return;
+    setColour(chosen);
+    emit colourChosen(chosen);
 }

@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QToolButton>
 
+class Choosers;
+
 // The service editor's colour box: shows a colour with its "#RRGGBB" name and lets the user
-// choose another in the colour dialog.
+// choose another in the colour chooser.
 class ColourPickButton : public QToolButton
 {
     Q_OBJECT
@@ -12,11 +14,12 @@ class ColourPickButton : public QToolButton
 public:
     explicit ColourPickButton(QWidget *parent = nullptr);
 
+    // Where a click asks for the colour; until it is set a click does nothing.
+    void setChoosers(Choosers *choosers) { m_choosers = choosers; }
+
     QColor colour() const { return m_colour; }
     // Shows a colour without counting as the user's choice; an invalid one shows "no colour".
     void setColour(const QColor &colour);
-    // The user's choice, as if made in the dialog.
-    void choose(const QColor &colour);
 
 signals:
     void colourChosen(const QColor &colour);
@@ -25,4 +28,5 @@ private:
     void pick();
 
     QColor m_colour;
+    Choosers *m_choosers = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ServicesTab.h"
 
+#include "db/ClinicContext.h"
 #include "screens/settings/ServiceListModel.h"
 #include "ui/ClinicColours.h"
 #include "ui/ClinicGrid.h"
@@ -29,6 +30,7 @@ ServicesTab::ServicesTab(ClinicContext &ctx, QWidget *parent)
 
     // A double click, or Enter on a row, loads the service for updating.
     connect(grid, &QAbstractItemView::activated, this, &ServicesTab::loadService);
+    ui().hizmetRengi->setChoosers(&ctx.choosers());
     connect(ui().hizmetRengi, &ColourPickButton::colourChosen, this,
             [this] { m_workflow.colourChosen(); });
     connect(ui().hizmetAdi, &QLineEdit::returnPressed, ui().hizmetFiyati,

@@ -44,7 +44,7 @@ TFormGENELOZETI::TFormGENELOZETI(ClinicContext &ctx)
     applyBilledOnly(ctx.billedOnly().isOn());
 
     m_viewer = [this](const ReportDocument &document) {
-        ReportPreviewDialog::preview(document, m_ctx.fileDialogs(), m_ctx.prompter(), this);
+        ReportPreviewDialog::preview(document, m_ctx.choosers(), m_ctx.prompter(), this);
     };
     const auto periodButton = [this](QPushButton *button, Period period) {
         connect(button, &QPushButton::clicked, this, [this, period] { showPeriod(period); });

@@ -186,7 +186,7 @@ private slots:
             auto database = std::make_unique<Database>();
             database->open(clinic.folder(), false);
             ScriptedPrompter prompter;
-            ScriptedFileDialogs dialogs;
+            ScriptedChoosers dialogs;
             RecordingShell shell;
             FixedClock clock(clinic.clock.now());
             InlineWork background;

@@ -83,7 +83,15 @@ private slots:
 
         price->clear();
         typeText(price, QStringLiteral("1500"));
-        child<ColourPickButton>(&screen, "hizmetRengi")->choose(QColor(0x33, 0x66, 0x99));
+        // The colour chooser: a cancel keeps the box as it was, a choice shows in it.
+        auto *colour = child<ColourPickButton>(&screen, "hizmetRengi");
+        QTest::mouseClick(colour, Qt::LeftButton);
+        QCOMPARE(colour->text(), QStringLiteral("Renk yok"));
+        clinic.choosers.colours << QColor(0x33, 0x66, 0x99);
+        QTest::mouseClick(colour, Qt::LeftButton);
+        QCOMPARE(clinic.choosers.asked,
+                 QStringList({"Hizmetin Rengi|#ffffff", "Hizmetin Rengi|#ffffff"}));
+        QCOMPARE(colour->text(), QStringLiteral("#336699"));
         QTest::keyClick(price, Qt::Key_Return);
         QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hizmet Bşarıyla Eklendi."));
         QCOMPARE(name->text(), QString());
@@ -134,7 +142,7 @@ private slots:
         QTemporaryDir pictures;
         const QString logo = pictures.filePath(QStringLiteral("logo.png"));
         writePicture(logo, QColor(0x2a, 0x7f, 0x9e));
-        clinic.fileDialogs.answers << logo << logo << logo;
+        clinic.choosers.answers << logo << logo << logo;
         TFormAyarlar screen(clinic.context());
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
@@ -251,7 +259,7 @@ private slots:
         const QString blue = pictures.filePath(QStringLiteral("mavi.jpg"));
         writePicture(red, QColor(200, 0, 0));
         writePicture(blue, QColor(0, 0, 200));
-        clinic.fileDialogs.answers << red << blue;
+        clinic.choosers.answers << red << blue;
         child<QTabWidget>(screen, "sPageControl1")->setCurrentIndex(4);
         QTest::mouseClick(child<QPushButton>(screen, "girisLogoButonu"), Qt::LeftButton);
         QTest::mouseClick(child<QPushButton>(screen, "anasayfaLogoButonu"), Qt::LeftButton);

@@ -464,7 +464,7 @@ private slots:
         QTemporaryDir pictures;
         const QString chosen = pictures.filePath(QStringLiteral("logom.png"));
         writePicture(chosen, Qt::darkRed);
-        clinic.fileDialogs.answers << chosen;
+        clinic.choosers.answers << chosen;
         QSignalSpy announced(&clinic.context().events(), &ClinicEvents::logosChanged);
 
         ClinicSettingsWorkflow workflow(clinic.context());
@@ -475,12 +475,12 @@ private slots:
                  QDir::toNativeSeparators(target));
         QCOMPARE(clinic.prompter.texts(), QStringList(message));
         QCOMPARE(announced.size(), 1);
-        QCOMPARE(clinic.fileDialogs.asked.size(), 1);
-        QVERIFY(clinic.fileDialogs.asked.first().endsWith(ClinicSettingsWorkflow::PictureFilter));
+        QCOMPARE(clinic.choosers.asked.size(), 1);
+        QVERIFY(clinic.choosers.asked.first().endsWith(ClinicSettingsWorkflow::PictureFilter));
 
         // A second picture replaces the first; choosing the copy itself keeps it.
         writePicture(chosen, Qt::darkBlue);
-        clinic.fileDialogs.answers << chosen << target;
+        clinic.choosers.answers << chosen << target;
         QVERIFY(workflow.changeLogo(ClinicSettingsWorkflow::Logo(logo)));
         QVERIFY(workflow.changeLogo(ClinicSettingsWorkflow::Logo(logo)));
         QCOMPARE(QImage(target).pixelColor(0, 0), QColor(Qt::darkBlue));
@@ -530,7 +530,7 @@ private slots:
             QVERIFY(
                 QDir(clinic.folder())
                     .mkpath(ClinicSettingsWorkflow::fileBaseName(which) + QStringLiteral(".png")));
-        clinic.fileDialogs.answers << file;
+        clinic.choosers.answers << file;
         QSignalSpy announced(&clinic.context().events(), &ClinicEvents::logosChanged);
 
         ClinicSettingsWorkflow workflow(clinic.context());

@@ -333,7 +333,7 @@ void TestGeneralSummary::previewSavesPdf()
     GeneralSummaryWorkflow workflow(fixture.context());
     QVERIFY(workflow.showPeriod(Period::LastMonth));
 
-    ReportPreviewDialog preview(*workflow.report(), fixture.fileDialogs, fixture.prompter);
+    ReportPreviewDialog preview(*workflow.report(), fixture.choosers, fixture.prompter);
     QCOMPARE(preview.report().pages.size(), 1);
     auto *save = preview.findChild<QAction *>(QStringLiteral("savePdfAction"));
     QVERIFY(save);
@@ -344,9 +344,9 @@ void TestGeneralSummary::previewSavesPdf()
     QVERIFY(QDir(fixture.folder()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 
     const QString file = QDir(fixture.folder()).filePath(QStringLiteral("ozet"));
-    fixture.fileDialogs.answers << file;
+    fixture.choosers.answers << file;
     save->trigger();
-    QCOMPARE(fixture.fileDialogs.asked.last(),
+    QCOMPARE(fixture.choosers.asked.last(),
              QStringLiteral("PDF olarak kaydet|Genel Özet - SON BİR AYIN ÖZETİ.pdf|"
                             "PDF dosyaları (*.pdf)"));
     QVERIFY(QFile::exists(file + QStringLiteral(".pdf")));
@@ -364,7 +364,7 @@ void TestGeneralSummary::previewSavesPdf()
     }
 
     // A folder that cannot be written to: said so.
-    fixture.fileDialogs.answers << QStringLiteral("/nonexistent-folder/ozet.pdf");
+    fixture.choosers.answers << QStringLiteral("/nonexistent-folder/ozet.pdf");
     save->trigger();
     QCOMPARE(fixture.prompter.lastText(),
              QStringLiteral("PDF dosyası yazılamadı: /nonexistent-folder/ozet.pdf"));

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "core/FileDialogs.h"
+#include "core/Choosers.h"
 
 class QWidget;
 
-class QtFileDialogs final : public FileDialogs
+class QtChoosers final : public Choosers
 {
 public:
-    explicit QtFileDialogs(QWidget *parent = nullptr)
+    explicit QtChoosers(QWidget *parent = nullptr)
         : m_parent(parent)
     {
     }
 
+    QColor chooseColour(const QColor &initial, const QString &title) override;
     QString openFile(const QString &title, const QString &filter) override;
     QString saveFile(const QString &title, const QString &proposedName,
                      const QString &filter) override;

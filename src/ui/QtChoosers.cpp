@@ -1,6 +1,7 @@
-#include "QtFileDialogs.h"
+#include "QtChoosers.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 
@@ -11,13 +12,18 @@ QWidget *parentFor(QWidget *parent)
 }
 } // namespace
 
-QString QtFileDialogs::openFile(const QString &title, const QString &filter)
+QColor QtChoosers::chooseColour(const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, parentFor(m_parent), title);
+}
+
+QString QtChoosers::openFile(const QString &title, const QString &filter)
 {
     return QFileDialog::getOpenFileName(parentFor(m_parent), title, QString(), filter);
 }
 
-QString QtFileDialogs::saveFile(const QString &title, const QString &proposedName,
-                                const QString &filter)
+QString QtChoosers::saveFile(const QString &title, const QString &proposedName,
+                             const QString &filter)
 {
     // A bare proposed name starts in the user's home folder, not wherever the program started.
     const QString start =
