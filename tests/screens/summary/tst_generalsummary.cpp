@@ -351,23 +351,25 @@ void TestGeneralSummary::previewSavesPdf()
                             "PDF dosyaları (*.pdf)"));
     QVERIFY(QFile::exists(file + QStringLiteral(".pdf")));
     QVERIFY(fixture.prompter.messages().isEmpty());
-    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
-        QProcess pdftotext;
-        pdftotext.start(QStringLiteral("pdftotext"),
-                        {file + QStringLiteral(".pdf"), QStringLiteral("-")});
-        QVERIFY(pdftotext.waitForFinished());
-        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        QVERIFY2(text.contains(QStringLiteral("SON BİR AYIN ÖZETİ")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("MUAYENE TOPLAM İNDİRİM : -50,00")) ||
-                     text.contains(QStringLiteral("MUAYENE TOPLAM İNDİRİM  : -50,00")),
-                 qPrintable(text));
-    }
 
     // A folder that cannot be written to: said so.
     fixture.choosers.answers << QStringLiteral("/nonexistent-folder/ozet.pdf");
     save->trigger();
     QCOMPARE(fixture.prompter.lastText(),
              QStringLiteral("PDF dosyası yazılamadı: /nonexistent-folder/ozet.pdf"));
+
+    // What the PDF file says.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed: the PDF file's text is not checked");
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {file + QStringLiteral(".pdf"), QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QVERIFY2(text.contains(QStringLiteral("SON BİR AYIN ÖZETİ")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("MUAYENE TOPLAM İNDİRİM : -50,00")) ||
+                 text.contains(QStringLiteral("MUAYENE TOPLAM İNDİRİM  : -50,00")),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestGeneralSummary)
