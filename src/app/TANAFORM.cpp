@@ -178,8 +178,10 @@ void TANAFORM::layoutTiles()
     const QColor ink = Theme::current().accentText;
     for (int i = 0; i < m_tiles.size(); ++i) {
         QToolButton *tile = m_tiles[i].button;
-        tile->setGeometry(qRound(left + (i % 3) * (tileWidth + gap)),
-                          qRound(top + (i / 3) * (tileHeight + gap)), qRound(tileWidth),
+        const int column = i % 3;
+        const int row = i / 3;
+        tile->setGeometry(qRound(left + column * (tileWidth + gap)),
+                          qRound(top + row * (tileHeight + gap)), qRound(tileWidth),
                           qRound(tileHeight));
         tile->setFont(tileFont);
         tile->setIconSize(QSize(iconSize, iconSize));

@@ -13,7 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcApp)
 // statement heads and error texts are logged, never the values bound into a statement.
 namespace Log {
 
-constexpr qint64 DefaultMaxBytes = 2 * 1024 * 1024;
+constexpr qint64 DefaultMaxBytes = qint64(2) * 1024 * 1024;
 
 // The log file of workstation in folder.
 QString fileFor(const QString &clinicFolder, const QString &workstation);

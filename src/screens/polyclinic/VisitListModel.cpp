@@ -3,7 +3,7 @@
 #include "db/ServiceRepository.h"
 #include "ui/ClinicColours.h"
 
-VisitListModel::VisitListModel(Columns columns, QStringList titles, QObject *parent)
+VisitListModel::VisitListModel(Columns columns, const QStringList &titles, QObject *parent)
     : PagedQueryModel(parent)
     , m_columns(columns)
 {

@@ -18,7 +18,7 @@ public:
         int service = -1;
     };
 
-    VisitListModel(Columns columns, QStringList titles, QObject *parent = nullptr);
+    VisitListModel(Columns columns, const QStringList &titles, QObject *parent = nullptr);
 
     // Reads the first rows of statement and the current service colours. Throws
     // DatabaseError when they cannot be read.

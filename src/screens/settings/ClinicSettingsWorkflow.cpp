@@ -70,7 +70,7 @@ QString copyPicture(const QString &source, const QString &target)
     }
     QFile copy(temporary);
     if (!copy.rename(target)) {
-        const QString reason = copy.errorString();
+        QString reason = copy.errorString();
         QFile::remove(temporary);
         return reason;
     }
