@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -68,6 +69,17 @@ private:
     QString m_name;
 };
 
+// The search index's tables and triggers, their statements without white space.
+QStringList searchIndexOf(const RawFile &file)
+{
+    QStringList objects =
+        file.column(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name "
+                                   "LIKE '%arama%' ORDER BY name"));
+    for (QString &object : objects)
+        object.remove(QRegularExpression(QStringLiteral("\\s+")));
+    return objects;
+}
+
 QString copyOfFixture(const QTemporaryDir &dir)
 {
     const QString file = QDir(dir.path()).filePath(QStringLiteral("veritabani.db"));
@@ -117,6 +129,16 @@ private slots:
             QCOMPARE(after.columns, freshFile.shape(table).columns);
         }
         QCOMPARE(raw.column(QStringLiteral("PRAGMA integrity_check")), QStringList("ok"));
+        // The search index is the one a new database has, filled with the rows there were.
+        QCOMPARE(searchIndexOf(raw), searchIndexOf(freshFile));
+        // Two full-text tables, each with its five tables of storage and its three triggers.
+        QCOMPARE(searchIndexOf(raw).size(), 18);
+        QCOMPARE(raw.column(QStringLiteral("SELECT rowid FROM Hastalar_arama WHERE Soyadi MATCH "
+                                           "'yılmaz' ORDER BY rowid")),
+                 (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(raw.column(QStringLiteral("SELECT rowid FROM MUAYENE_TAKIP_arama WHERE "
+                                           "PROTOKOL_NO MATCH '0000003'")),
+                 QStringList{"3"});
 
         // Patient 5 was deleted before: its number is not given again. A long memo fits now.
         db.open(dir.path(), false);
@@ -130,6 +152,24 @@ private slots:
                                           "MUAYENE_NO = 1"))
                      .toString(),
                  findings);
+    }
+
+    // A table rebuilt for a new column type keeps the triggers that keep its search index in
+    // step.
+    void retypedTableKeepsItsSearchIndexInStep()
+    {
+        ClinicFixture clinic;
+        Database &db = clinic.db();
+        db.transaction([&db] {
+            Migrations::retypeColumns(db, QStringLiteral("MUAYENE_TAKIP"),
+                                      {QStringLiteral("HASTA_TC")}, QStringLiteral("TEXT"));
+        });
+        const qint64 no = db.insert(QStringLiteral("MUAYENE_TAKIP"),
+                                    {{QStringLiteral("HASTA_TC"), QStringLiteral("12345678901")}});
+        QCOMPARE(db.scalar(QStringLiteral("SELECT rowid FROM MUAYENE_TAKIP_arama WHERE HASTA_TC "
+                                          "MATCH '45678'"))
+                     .toLongLong(),
+                 no);
     }
 
     // A step that fails half-way leaves the file exactly at the first version.
