@@ -63,6 +63,10 @@ public:
     // SQLite's quick check of the whole file: empty when it passed, else what it found.
     QString quickCheck() const;
 
+    // The version of the open file's schema: SchemaVersion, or older on a read-only connection
+    // to a file that no writing connection has brought up to date yet.
+    int schemaVersion() const { return m_schemaVersion; }
+
     QString folder() const { return m_folder; }
     QString filePath() const;
     QSqlDatabase connection() const { return m_db; }
@@ -132,6 +136,7 @@ private:
 
     int m_busyTimeoutMs;
     bool m_readOnly = false;
+    int m_schemaVersion = 0;
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_folder;
