@@ -42,6 +42,8 @@ namespace {
 
 constexpr double StartupMs = 1000;
 constexpr double InteractiveMs = 20;
+// A search through the search index: three characters or more of a name or a number.
+constexpr double IndexedSearchMs = 5;
 constexpr double TickMs = 2;
 constexpr double AllTimeSummaryMs = 150;
 
@@ -101,18 +103,25 @@ void addPatientSearch(BenchClinic &clinic)
 {
     using Column = PatientRepository::SearchColumn;
     const BenchClinic::Facts &facts = clinic.facts();
-    const std::pair<std::string, std::pair<Column, QString>> searches[] = {
-        {"PatientSearch/Name:a", {Column::Adi, QStringLiteral("a")}},
-        {"PatientSearch/Name:ay", {Column::Adi, QStringLiteral("ay")}},
-        {"PatientSearch/TcPrefix", {Column::TCNo, facts.identityPrefix}},
-        {"PatientSearch/FileNumber", {Column::DosyaNo, facts.fileNumber}},
+    const struct
+    {
+        std::string name;
+        Column column;
+        QString text;
+        double targetMs;
+    } searches[] = {
+        {"PatientSearch/Name:a", Column::Adi, QStringLiteral("a"), InteractiveMs},
+        {"PatientSearch/Name:ay", Column::Adi, QStringLiteral("ay"), InteractiveMs},
+        {"PatientSearch/Name:ayş", Column::Adi, QStringLiteral("ayş"), IndexedSearchMs},
+        {"PatientSearch/TcPrefix", Column::TCNo, facts.identityPrefix, IndexedSearchMs},
+        {"PatientSearch/FileNumber", Column::DosyaNo, facts.fileNumber, IndexedSearchMs},
     };
-    for (const auto &[name, search] : searches) {
-        add(name, InteractiveMs, [&clinic, search = search](benchmark::State &state) {
+    for (const auto &search : searches) {
+        add(search.name, search.targetMs, [&clinic, search](benchmark::State &state) {
             // The registry's list: the model reads the first screenful (or all, when fewer).
             PatientListModel model(clinic.db(), PatientRepository::ListOrder::NewestFirst);
             for (auto _ : state)
-                model.search(search.first, search.second);
+                model.search(search.column, search.text);
             state.counters["rows"] = model.rowCount();
         });
     }
@@ -157,18 +166,26 @@ void addAllExaminations(BenchClinic &clinic)
     // The polyclinic's list of every examination: read when the screen opens, and searched
     // by its four boxes on every keystroke.
     using Search = ExaminationRepository::Search;
-    const std::pair<std::string, std::pair<Search, QString>> lists[] = {
-        {"AllExaminations/Open", {Search::None, QString()}},
-        {"AllExaminations/Name:ay", {Search::Adi, QStringLiteral("ay")}},
-        {"AllExaminations/TcPart", {Search::TC, clinic.facts().identityPrefix}},
-        {"AllExaminations/ProtocolNumber", {Search::ProtocolNo, QStringLiteral("7000123456")}},
+    const struct
+    {
+        std::string name;
+        Search search;
+        QString text;
+        double targetMs;
+    } lists[] = {
+        {"AllExaminations/Open", Search::None, QString(), InteractiveMs},
+        {"AllExaminations/Name:ay", Search::Adi, QStringLiteral("ay"), InteractiveMs},
+        {"AllExaminations/Name:AYŞ", Search::Adi, QStringLiteral("AYŞ"), IndexedSearchMs},
+        {"AllExaminations/TcPart", Search::TC, clinic.facts().identityPrefix, IndexedSearchMs},
+        {"AllExaminations/ProtocolNumber", Search::ProtocolNo, QStringLiteral("7000123456"),
+         IndexedSearchMs},
     };
-    for (const auto &[name, search] : lists) {
-        add(name, InteractiveMs, [&clinic, search = search](benchmark::State &state) {
+    for (const auto &list : lists) {
+        add(list.name, list.targetMs, [&clinic, list](benchmark::State &state) {
             VisitListModel model({-1, 7, 8}, {});
             for (auto _ : state)
                 model.show(
-                    ExaminationRepository(clinic.db()).allQuery(search.first, search.second, false),
+                    ExaminationRepository(clinic.db()).allQuery(list.search, list.text, false),
                     clinic.db());
             state.counters["rows"] = model.rowCount();
         });

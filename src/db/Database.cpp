@@ -179,7 +179,7 @@ void Database::verifyClinicDatabase()
         throw notClinic;
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         throw notClinic;
-    const int version = query.value(0).toInt();
+    int version = query.value(0).toInt();
     query.finish();
     if (version > SchemaVersion)
         throw DatabaseError(QStringLiteral("%1 programın daha yeni bir sürümüyle oluşturulmuş "
@@ -201,8 +201,10 @@ void Database::verifyClinicDatabase()
                                         .arg(file, error.message()));
             }
             m_textLimits.clear();
+            version = SchemaVersion;
         }
     }
+    m_schemaVersion = version;
     // Room for the indexes that the lists and live searches walk (about 32 MB): searching years
     // of rows then reads the file's pages once rather than on every keystroke.
     exec(QStringLiteral("PRAGMA cache_size=-32768"));

@@ -20,7 +20,7 @@ class Database
 {
 public:
     // The version this program's schema has; an older database is migrated when it is opened.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static constexpr int ApplicationId = 0x4B4F5256; // "KORV": marks a clinic database
     static constexpr int BusyTimeoutMs = 5000;
 
@@ -62,6 +62,10 @@ public:
     void setReadOnly(bool readOnly);
     // SQLite's quick check of the whole file: empty when it passed, else what it found.
     QString quickCheck() const;
+
+    // The version of the open file's schema: SchemaVersion, or older on a read-only connection
+    // to a file that no writing connection has brought up to date yet.
+    int schemaVersion() const { return m_schemaVersion; }
 
     QString folder() const { return m_folder; }
     QString filePath() const;
@@ -132,6 +136,7 @@ private:
 
     int m_busyTimeoutMs;
     bool m_readOnly = false;
+    int m_schemaVersion = 0;
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_folder;

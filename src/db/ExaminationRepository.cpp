@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "db/Database.h"
+#include "db/SearchIndex.h"
 
 #include <QSqlRecord>
 
@@ -82,25 +83,31 @@ Examination examinationFrom(const QSqlQuery &query)
     return examination;
 }
 
-QString searchCondition(ExaminationRepository::Search search)
+// The column a text search looks into; none for the date search.
+QString searchedColumn(ExaminationRepository::Search search)
 {
     using Search = ExaminationRepository::Search;
     switch (search) {
-    case Search::None:
-        return QString();
     case Search::Adi:
-        return QStringLiteral("trcontains(HASTA_ADI, ?)");
+        return QStringLiteral("HASTA_ADI");
     case Search::Soyadi:
-        return QStringLiteral("trcontains(HASTA_SOYADI, ?)");
+        return QStringLiteral("HASTA_SOYADI");
     case Search::TC:
-        return QStringLiteral("trcontains(HASTA_TC, ?)");
+        return QStringLiteral("HASTA_TC");
     case Search::ProtocolNo:
-        return QStringLiteral("trcontains(PROTOKOL_NO, ?)");
+        return QStringLiteral("PROTOKOL_NO");
+    case Search::None:
     case Search::Date:
-        return QStringLiteral("MUAYENE_TAKIP.TARIH = ?");
+        return QString();
     }
     Q_UNREACHABLE();
 }
+
+// Up to this many examinations named by the search index are read and put in date order; a
+// search that names more (a few letters of a common name, the leading digits that every
+// protocol number shares) fills a screenful sooner by walking the list in its order and
+// testing each row.
+constexpr int MostSortedCandidates = 1000;
 
 const QString tarihText = DateText::sqlDateTextOf(QStringLiteral("TARIH"));
 
@@ -144,22 +151,33 @@ SqlStatement ExaminationRepository::pastQuery(qint64 patientNo, bool billedOnly)
 SqlStatement ExaminationRepository::allQuery(Search search, const QString &text,
                                              bool billedOnly) const
 {
+    QString source = QStringLiteral("MUAYENE_TAKIP");
     QStringList conditions;
     QVariantList params;
-    if (search != Search::None && !text.isEmpty()) {
-        conditions << searchCondition(search);
-        params << (search == Search::Date ? DateText::toSqlDate(DateText::fromText(text))
-                                          : QVariant(text));
+    if (search == Search::Date && !text.isEmpty()) {
+        conditions << QStringLiteral("MUAYENE_TAKIP.TARIH = ?");
+        params << DateText::toSqlDate(DateText::fromText(text));
+    } else if (const QString column = searchedColumn(search);
+               !column.isEmpty() && !text.isEmpty()) {
+        const std::optional<SearchIndex> index = SearchIndex::lookup(
+            m_db, QStringLiteral("MUAYENE_TAKIP"), QStringLiteral("MUAYENE_NO"), column, text);
+        if (index && index->candidates(m_db, MostSortedCandidates) < MostSortedCandidates) {
+            source = index->source();
+            params << index->phrase();
+        }
+        conditions << QStringLiteral("trcontains(%1, ?)").arg(column);
+        params << text;
     }
     if (billedOnly)
         conditions << QStringLiteral("FATURALI = 1");
     return SqlStatement{
         QStringLiteral("SELECT MUAYENE_NO, %1 AS TARIH, HASTA_ADI, HASTA_SOYADI, HASTA_TC, "
                        "SIKAYET_HIKAYESI, MUAYENE_NOT, KONTROL, FATURA_TIPI, HASTA_NO, PROTOKOL_NO "
-                       "FROM MUAYENE_TAKIP %2 ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
-            .arg(tarihText, conditions.isEmpty() ? QString()
-                                                 : QStringLiteral("WHERE ") +
-                                                       conditions.join(QStringLiteral(" AND "))),
+                       "FROM %2 %3 ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
+            .arg(tarihText, source,
+                 conditions.isEmpty()
+                     ? QString()
+                     : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "))),
         params};
 }
 

@@ -50,7 +50,8 @@ public:
     // Every examination, newest first, narrowed by a search; only the billed ones when
     // billedOnly. text is a "dd.MM.yyyy" date for Search::Date. Columns: MUAYENE_NO,
     // TARIH ("dd.MM.yyyy"), HASTA_ADI, HASTA_SOYADI, HASTA_TC, SIKAYET_HIKAYESI, MUAYENE_NOT,
-    // KONTROL, FATURA_TIPI, HASTA_NO, PROTOKOL_NO.
+    // KONTROL, FATURA_TIPI, HASTA_NO, PROTOKOL_NO. A text search asks the search index first how
+    // many rows it names, to choose the quicker way to them; throws DatabaseError.
     SqlStatement allQuery(Search search, const QString &text, bool billedOnly) const;
 
 private:

@@ -38,12 +38,71 @@ void memosKeptWhole(Database &db)
     retypeColumns(db, QStringLiteral("Randevu"), {QStringLiteral("NOT")}, QStringLiteral("TEXT"));
 }
 
+// The search index of one table as version 3 has it: a trigram table of the columns
+// lower-cased by Turkish rules, keyed by the table's key, the triggers that keep it in step,
+// and last the statement that fills it from the rows the table has.
+QStringList searchIndexStatements(const QString &table, const QString &key,
+                                  const QStringList &columns)
+{
+    const QString index = quoted(table + QStringLiteral("_arama"));
+    const QString keyName = quoted(key);
+    QStringList names;
+    QStringList lowered;
+    QStringList newLowered;
+    QStringList assignments;
+    QStringList changes{QStringLiteral("old.%1 IS NOT new.%1").arg(keyName)};
+    for (const QString &column : columns) {
+        const QString name = quoted(column);
+        names << name;
+        lowered << QStringLiteral("trlower(%1)").arg(name);
+        newLowered << QStringLiteral("trlower(new.%1)").arg(name);
+        assignments << QStringLiteral("%1 = trlower(new.%1)").arg(name);
+        changes << QStringLiteral("old.%1 IS NOT new.%1").arg(name);
+    }
+    const QString separator = QStringLiteral(", ");
+    return {
+        QStringLiteral(
+            "CREATE VIRTUAL TABLE %1 USING fts5(%2, tokenize = 'trigram case_sensitive 1')")
+            .arg(index, names.join(separator)),
+        QStringLiteral("CREATE TRIGGER %1 AFTER INSERT ON %2 BEGIN INSERT INTO %3 (rowid, %4) "
+                       "VALUES (new.%5, %6); END")
+            .arg(quoted(table + QStringLiteral("_arama_ekle")), quoted(table), index,
+                 names.join(separator), keyName, newLowered.join(separator)),
+        QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2, %3 ON %4 WHEN %5 BEGIN UPDATE %6 SET "
+                       "rowid = new.%2, %7 WHERE rowid = old.%2; END")
+            .arg(quoted(table + QStringLiteral("_arama_guncelle")), keyName, names.join(separator),
+                 quoted(table), changes.join(QStringLiteral(" OR ")), index,
+                 assignments.join(separator)),
+        QStringLiteral("CREATE TRIGGER %1 AFTER DELETE ON %2 BEGIN DELETE FROM %3 WHERE rowid = "
+                       "old.%4; END")
+            .arg(quoted(table + QStringLiteral("_arama_sil")), quoted(table), index, keyName),
+        QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT %3, %4 FROM %5")
+            .arg(index, names.join(separator), keyName, lowered.join(separator), quoted(table)),
+    };
+}
+
+// Version 3: the patient and examination lists' searches by name, T.C. number, file and
+// protocol number look their rows up in an index instead of reading every row.
+void searchIndex(Database &db)
+{
+    const QStringList statements =
+        searchIndexStatements(QStringLiteral("Hastalar"), QStringLiteral("no"),
+                              {QStringLiteral("Adi"), QStringLiteral("Soyadi"),
+                               QStringLiteral("TCNo"), QStringLiteral("DosyaNo")}) +
+        searchIndexStatements(QStringLiteral("MUAYENE_TAKIP"), QStringLiteral("MUAYENE_NO"),
+                              {QStringLiteral("HASTA_ADI"), QStringLiteral("HASTA_SOYADI"),
+                               QStringLiteral("HASTA_TC"), QStringLiteral("PROTOKOL_NO")});
+    for (const QString &statement : statements)
+        db.exec(statement);
+}
+
 } // namespace
 
 const QList<Step> &steps()
 {
     static const QList<Step> list{
         {2, QStringLiteral("çok satırlı notlar sınırsız"), memosKeptWhole},
+        {3, QStringLiteral("hasta ve muayene aramalarına dizin"), searchIndex},
     };
     return list;
 }
@@ -94,12 +153,14 @@ void retypeColumns(Database &db, const QString &table, const QStringList &column
             QStringLiteral("^CREATE TABLE\\s+%1").arg(QRegularExpression::escape(quoted(table)))),
         QStringLiteral("CREATE TABLE ") + quoted(rebuilt));
 
-    QStringList indexes;
-    for (const QSqlRecord &index :
-         db.records(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND "
-                                   "tbl_name = ? AND sql IS NOT NULL"),
-                    {table}))
-        indexes << index.value(0).toString();
+    // Dropping the table drops its indexes and triggers (those of the search index among
+    // them): they are made again for the rebuilt table.
+    QStringList dependents;
+    for (const QSqlRecord &dependent : db.records(
+             QStringLiteral("SELECT sql FROM sqlite_master WHERE type IN ('index', 'trigger') AND "
+                            "tbl_name = ? AND sql IS NOT NULL"),
+             {table}))
+        dependents << dependent.value(0).toString();
     const QVariant counter =
         db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table});
 
@@ -107,8 +168,8 @@ void retypeColumns(Database &db, const QString &table, const QStringList &column
     db.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(quoted(rebuilt), quoted(table)));
     db.exec(QStringLiteral("DROP TABLE %1").arg(quoted(table)));
     db.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoted(rebuilt), quoted(table)));
-    for (const QString &index : indexes)
-        db.exec(index);
+    for (const QString &dependent : dependents)
+        db.exec(dependent);
     // Row numbers once given are never given again.
     if (counter.isValid()) {
         db.exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});

@@ -27,7 +27,8 @@ int latestVersion();
 void migrate(Database &db, const QList<Step> &steps = Migrations::steps());
 
 // Changes the declared type of columns of table (rebuilding it: SQLite cannot alter a column),
-// keeping every row, its row numbers, the table's indexes and its AUTOINCREMENT counter.
+// keeping every row, its row numbers, the table's indexes and triggers and its AUTOINCREMENT
+// counter.
 void retypeColumns(Database &db, const QString &table, const QStringList &columns,
                    const QString &type);
 

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "db/Database.h"
+#include "db/SearchIndex.h"
 
 #include <QSqlRecord>
 
@@ -71,23 +72,31 @@ Patient patientFrom(const QSqlQuery &query)
     return patient;
 }
 
-QString searchCondition(PatientRepository::SearchColumn column)
+QString searchedColumn(PatientRepository::SearchColumn column)
 {
     switch (column) {
     case PatientRepository::SearchColumn::Adi:
-        return QStringLiteral("trcontains(\"Adi\", ?)");
+        return QStringLiteral("Adi");
     case PatientRepository::SearchColumn::Soyadi:
-        return QStringLiteral("trcontains(\"Soyadi\", ?)");
+        return QStringLiteral("Soyadi");
     case PatientRepository::SearchColumn::TCNo:
-        return QStringLiteral("trcontains(\"TCNo\", ?)");
+        return QStringLiteral("TCNo");
     case PatientRepository::SearchColumn::Telefon:
-        return QStringLiteral("trcontains(\"Telefon\", ?)");
+        return QStringLiteral("Telefon");
     case PatientRepository::SearchColumn::DosyaNo:
-        return QStringLiteral("trcontains(\"DosyaNo\", ?)");
+        return QStringLiteral("DosyaNo");
     case PatientRepository::SearchColumn::No:
-        return QStringLiteral("trcontains(\"no\", ?)");
+        return QStringLiteral("no");
     }
     Q_UNREACHABLE();
+}
+
+// Whether the search index holds the column.
+bool indexed(PatientRepository::SearchColumn column)
+{
+    using Column = PatientRepository::SearchColumn;
+    return column == Column::Adi || column == Column::Soyadi || column == Column::TCNo ||
+           column == Column::DosyaNo;
 }
 
 // The columns the registry writes, for insert and update alike.
@@ -186,16 +195,31 @@ SqlStatement PatientRepository::listQuery(SearchColumn column, const QString &te
     const QString select =
         QStringLiteral(
             "SELECT \"no\", \"Adi\", \"Soyadi\", \"TCNo\", \"AnneAdi\", \"BabaAdi\", \"Telefon\", "
-            "\"Boy\", \"Kilo\", \"KanGrubu\", \"Adres\", %1 AS \"DogumTarihi\", \"DosyaNo\" "
-            "FROM \"Hastalar\"")
+            "\"Boy\", \"Kilo\", \"KanGrubu\", \"Adres\", %1 AS \"DogumTarihi\", \"DosyaNo\" FROM ")
             .arg(DateText::sqlDateTextOf(QStringLiteral("\"DogumTarihi\"")));
     if (text.isEmpty())
         return SqlStatement{select + (order == ListOrder::NewestFirst
-                                          ? QStringLiteral(" ORDER BY \"no\" DESC")
-                                          : QStringLiteral(" ORDER BY \"Kayit\" DESC")),
+                                          ? QStringLiteral("\"Hastalar\" ORDER BY \"no\" DESC")
+                                          : QStringLiteral("\"Hastalar\" ORDER BY \"Kayit\" DESC")),
                             {}};
-    const QString sorting = column == SearchColumn::No ? QStringLiteral(" ORDER BY \"no\" DESC")
-                                                       : QStringLiteral(" ORDER BY \"no\"");
-    return SqlStatement{select + QStringLiteral(" WHERE ") + searchCondition(column) + sorting,
-                        {text}};
+    QString source = QStringLiteral("\"Hastalar\"");
+    QString sorting = column == SearchColumn::No ? QStringLiteral(" ORDER BY \"no\" DESC")
+                                                 : QStringLiteral(" ORDER BY \"no\"");
+    QVariantList params;
+    if (indexed(column)) {
+        if (const std::optional<SearchIndex> index =
+                SearchIndex::lookup(m_db, QStringLiteral("Hastalar"), QStringLiteral("no"),
+                                    searchedColumn(column), text)) {
+            // The index names its rows in the order of their numbers, the list's order: a
+            // screenful is read as soon as it is found, with nothing to sort.
+            source = index->source();
+            sorting = QStringLiteral(" ORDER BY found");
+            params << index->phrase();
+        }
+    }
+    params << text;
+    return SqlStatement{
+        select + source +
+            QStringLiteral(" WHERE trcontains(\"%1\", ?)").arg(searchedColumn(column)) + sorting,
+        params};
 }

@@ -83,6 +83,17 @@ void trContains(sqlite3_context *context, int, sqlite3_value **args)
     sqlite3_result_int(context, found ? 1 : 0);
 }
 
+// The text lower-cased by Turkish rules, kept in the search index; a number becomes its text.
+void trLower(sqlite3_context *context, int, sqlite3_value **args)
+{
+    if (sqlite3_value_type(args[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const QString lowered = TurkishText::toLower(textOf(args[0]));
+    sqlite3_result_text16(context, lowered.utf16(), int(lowered.size() * 2), SQLITE_TRANSIENT);
+}
+
 int turkishOrder(void *, int leftBytes, const void *left, int rightBytes, const void *right)
 {
     return TurkishText::compare(QStringView(static_cast<const char16_t *>(left), leftBytes / 2),
@@ -107,13 +118,19 @@ void registerSqlFunctions(const QSqlDatabase &db)
                 .arg(version.value(0).toString(), QLatin1String(sqlite3_libversion())));
     version.finish();
     sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
-    const int rc =
-        sqlite3_create_function_v2(connection, "trcontains", 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
-                                   nullptr, trContains, nullptr, nullptr, nullptr);
-    const int collationRc = sqlite3_create_collation_v2(connection, "TURKCE", SQLITE_UTF16_ALIGNED,
-                                                        nullptr, turkishOrder, nullptr);
-    if (rc != SQLITE_OK || collationRc != SQLITE_OK)
-        throw DatabaseError(
-            QStringLiteral("Veritabanı işlevleri tanımlanamadı: %1")
-                .arg(QString::fromUtf8(sqlite3_errstr(rc != SQLITE_OK ? rc : collationRc))));
+    // Innocuous: the search index's triggers call trlower, and a schema's triggers may call only
+    // functions without side effects when the connection does not trust the schema.
+    constexpr int pure = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    for (const int rc : {
+             sqlite3_create_function_v2(connection, "trcontains", 2, pure, nullptr, trContains,
+                                        nullptr, nullptr, nullptr),
+             sqlite3_create_function_v2(connection, "trlower", 1, pure, nullptr, trLower, nullptr,
+                                        nullptr, nullptr),
+             sqlite3_create_collation_v2(connection, "TURKCE", SQLITE_UTF16_ALIGNED, nullptr,
+                                         turkishOrder, nullptr),
+         }) {
+        if (rc != SQLITE_OK)
+            throw DatabaseError(QStringLiteral("Veritabanı işlevleri tanımlanamadı: %1")
+                                    .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+    }
 }

@@ -1,8 +1,11 @@
 #include "ClinicFixture.h"
+#include "db/ExaminationRepository.h"
 #include "db/Migrations.h"
+#include "db/PatientRepository.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -68,6 +71,47 @@ private:
     QString m_name;
 };
 
+// The first column of every row, as numbers.
+QList<qint64> keys(QSqlQuery query)
+{
+    QList<qint64> result;
+    while (query.next())
+        result << query.value(0).toLongLong();
+    return result;
+}
+
+// The searches the first version's rows answer: the patients 1 to 4, all YILMAZ, and the
+// examinations 1 to 3 of one day, with protocol numbers 7000000001 to 7000000003.
+void verifySearches(Database &db)
+{
+    using Column = PatientRepository::SearchColumn;
+    using Search = ExaminationRepository::Search;
+    const PatientRepository patients(db);
+    const ExaminationRepository examinations(db);
+    QCOMPARE(keys(db.exec(patients.listQuery(Column::Soyadi, QStringLiteral("yılmaz")))),
+             (QList<qint64>{1, 2, 3, 4}));
+    QCOMPARE(keys(db.exec(patients.listQuery(Column::TCNo, QStringLiteral("0000000003")))),
+             QList<qint64>{3});
+    QCOMPARE(keys(db.exec(patients.listQuery(Column::DosyaNo, QStringLiteral("00002")))),
+             QList<qint64>{2});
+    QCOMPARE(keys(db.exec(examinations.allQuery(Search::Adi, QStringLiteral("hasta"), false))),
+             (QList<qint64>{3, 2, 1}));
+    QCOMPARE(
+        keys(db.exec(examinations.allQuery(Search::ProtocolNo, QStringLiteral("0000002"), false))),
+        QList<qint64>{2});
+}
+
+// The search index's tables and triggers, their statements without white space.
+QStringList searchIndexOf(const RawFile &file)
+{
+    QStringList objects =
+        file.column(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name "
+                                   "LIKE '%arama%' ORDER BY name"));
+    for (QString &object : objects)
+        object.remove(QRegularExpression(QStringLiteral("\\s+")));
+    return objects;
+}
+
 QString copyOfFixture(const QTemporaryDir &dir)
 {
     const QString file = QDir(dir.path()).filePath(QStringLiteral("veritabani.db"));
@@ -117,9 +161,20 @@ private slots:
             QCOMPARE(after.columns, freshFile.shape(table).columns);
         }
         QCOMPARE(raw.column(QStringLiteral("PRAGMA integrity_check")), QStringList("ok"));
+        // The search index is the one a new database has, filled with the rows there were.
+        QCOMPARE(searchIndexOf(raw), searchIndexOf(freshFile));
+        // Two full-text tables, each with its five tables of storage and its three triggers.
+        QCOMPARE(searchIndexOf(raw).size(), 18);
+        QCOMPARE(raw.column(QStringLiteral("SELECT rowid FROM Hastalar_arama WHERE Soyadi MATCH "
+                                           "'yılmaz' ORDER BY rowid")),
+                 (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(raw.column(QStringLiteral("SELECT rowid FROM MUAYENE_TAKIP_arama WHERE "
+                                           "PROTOKOL_NO MATCH '0000003'")),
+                 QStringList{"3"});
 
         // Patient 5 was deleted before: its number is not given again. A long memo fits now.
         db.open(dir.path(), false);
+        verifySearches(db);
         const QString findings(1000, QChar(u'ş'));
         const qint64 no =
             db.insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adres"), findings}});
@@ -130,6 +185,39 @@ private slots:
                                           "MUAYENE_NO = 1"))
                      .toString(),
                  findings);
+    }
+
+    // A connection that only reads leaves a first-version file as it is, without the search
+    // index: its searches test every row.
+    void readOnlyConnectionSearchesWithoutTheIndex()
+    {
+        QTemporaryDir dir;
+        const QString file = copyOfFixture(dir);
+        Database db;
+        db.setReadOnly(true);
+        db.open(dir.path(), false);
+        QCOMPARE(db.schemaVersion(), 1);
+        verifySearches(db);
+        db.close();
+        QCOMPARE(RawFile(file).version(), 1);
+    }
+
+    // A table rebuilt for a new column type keeps the triggers that keep its search index in
+    // step.
+    void retypedTableKeepsItsSearchIndexInStep()
+    {
+        ClinicFixture clinic;
+        Database &db = clinic.db();
+        db.transaction([&db] {
+            Migrations::retypeColumns(db, QStringLiteral("MUAYENE_TAKIP"),
+                                      {QStringLiteral("HASTA_TC")}, QStringLiteral("TEXT"));
+        });
+        const qint64 no = db.insert(QStringLiteral("MUAYENE_TAKIP"),
+                                    {{QStringLiteral("HASTA_TC"), QStringLiteral("12345678901")}});
+        QCOMPARE(db.scalar(QStringLiteral("SELECT rowid FROM MUAYENE_TAKIP_arama WHERE HASTA_TC "
+                                          "MATCH '45678'"))
+                     .toLongLong(),
+                 no);
     }
 
     // A step that fails half-way leaves the file exactly at the first version.

@@ -163,8 +163,10 @@ private slots:
         QCOMPARE(expectedNames.size(), 29);
 
         QStringList actualNames;
-        QSqlQuery tables = clinic.db().exec(QStringLiteral(
-            "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"));
+        // The search index's tables (a virtual table and its shadow tables) are not data.
+        QSqlQuery tables = clinic.db().exec(
+            QStringLiteral("SELECT name FROM pragma_table_list WHERE schema = 'main' AND type = "
+                           "'table' AND name NOT LIKE 'sqlite_%'"));
         while (tables.next())
             actualNames << tables.value(0).toString();
         actualNames.sort();
