@@ -96,6 +96,14 @@ void searchIndex(Database &db)
         db.exec(statement);
 }
 
+// Version 4: the diagnosis catalogue is listed by description in the Turkish alphabet's order
+// straight from an index, without sorting the catalogue on every keystroke.
+void diagnosesInTurkishOrder(Database &db)
+{
+    db.exec(QStringLiteral("CREATE INDEX \"ix_ICDtaniListesi_tanim\" ON \"ICDtaniListesi\" "
+                           "(\"tanim\" COLLATE TURKCE)"));
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -103,6 +111,7 @@ const QList<Step> &steps()
     static const QList<Step> list{
         {2, QStringLiteral("çok satırlı notlar sınırsız"), memosKeptWhole},
         {3, QStringLiteral("hasta ve muayene aramalarına dizin"), searchIndex},
+        {4, QStringLiteral("tanılar Türk alfabesi sırasıyla"), diagnosesInTurkishOrder},
     };
     return list;
 }

@@ -2,6 +2,7 @@
 #include "db/ExaminationRepository.h"
 #include "db/Migrations.h"
 #include "db/PatientRepository.h"
+#include "db/SqlFunctions.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +40,8 @@ public:
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open())
             qFatal("fixture not readable");
+        // The Turkish collation of the diagnosis index, so that the file can be checked whole.
+        registerSqlFunctions(db);
     }
     ~RawFile() { QSqlDatabase::removeDatabase(m_name); }
 
@@ -133,7 +136,8 @@ private slots:
     }
 
     // A clinic file of the first version opens in this program, brought up to date in place:
-    // every row, row number, index and counter kept, the memos as a new database has them.
+    // every row, row number, index and counter kept, the memos and indexes as a new database has
+    // them.
     void firstVersionFileIsMigrated()
     {
         QTemporaryDir dir;
@@ -157,7 +161,9 @@ private slots:
         for (const QString &table : tables) {
             const TableShape after = raw.shape(table);
             QCOMPARE(after.rows, before[table].rows);
-            QCOMPARE(after.indexes, before[table].indexes);
+            for (const QString &index : before[table].indexes)
+                QVERIFY2(after.indexes.contains(index), qPrintable(index));
+            QCOMPARE(after.indexes, freshFile.shape(table).indexes);
             QCOMPARE(after.columns, freshFile.shape(table).columns);
         }
         QCOMPARE(raw.column(QStringLiteral("PRAGMA integrity_check")), QStringList("ok"));

@@ -99,6 +99,16 @@ private slots:
             column(clinic.db().exec(catalogue.query(Listing::ByName, QStringLiteral("sıra"))), 0),
             (QStringList{"cem sıra", "Çelik sıra", "Dış sıra", "diğer sıra", "Oğul sıra",
                          "Ölçüm sıra"}));
+        // Read in that order from the collated index, not sorted anew on every keystroke.
+        const SqlStatement byName = catalogue.query(Listing::ByName, QStringLiteral("sıra"));
+        const QString plan =
+            column(
+                clinic.db().exec(QStringLiteral("EXPLAIN QUERY PLAN ") + byName.sql, byName.params),
+                3)
+                .join(u'\n');
+        QVERIFY2(plan.contains(QStringLiteral("ix_ICDtaniListesi_tanim")) &&
+                     !plan.contains(QStringLiteral("TEMP B-TREE")),
+                 qPrintable(plan));
     }
 
     void favouriteToggleAndOwnCodes()
