@@ -125,8 +125,11 @@ QList<Row> programRows(const QJsonObject &program)
     return {
         row(QStringLiteral("Program: start to login window on screen (wall)"),
             program.value(QStringLiteral("window_ms")).toDouble(), 1000, QStringLiteral("ms")),
-        row(QStringLiteral("Program: CPU time until idle at the login window"),
+        row(QStringLiteral("Program: CPU time of the window thread until idle at the login window"),
             program.value(QStringLiteral("cpu_ms")).toDouble(), 1000, QStringLiteral("ms")),
+        row(QStringLiteral("Program: CPU time in all until then, with the file's quick check on "
+                           "its own thread"),
+            program.value(QStringLiteral("cpu_all_ms")).toDouble(), 2000, QStringLiteral("ms")),
         row(QStringLiteral("Program: resident memory at the login window (VmRSS)"),
             program.value(QStringLiteral("rss_kb")).toDouble() / kbPerMb, 150,
             QStringLiteral("MB")),
