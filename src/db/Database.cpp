@@ -6,6 +6,7 @@
 #include "core/Money.h"
 #include "db/Migrations.h"
 #include "db/SqlFunctions.h"
+#include "db/StarterData.h"
 
 #include <QAtomicInteger>
 #include <QDate>
@@ -44,37 +45,11 @@ QString nextConnectionName()
     return QStringLiteral("korvela-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QString resourceText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DatabaseError(
-            QStringLiteral("Programın içindeki veri dosyası okunamadı: %1").arg(path));
-    return QString::fromUtf8(file.readAll());
-}
-
-// The starter ICD-10 catalogue a new clinic begins with: code, favourite flag, description.
-void loadStarterCatalogue(Database &db)
-{
-    const QString text = resourceText(QStringLiteral(":/db/data/icd10_baslangic.tsv"));
-    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        if (line.startsWith(u'#'))
-            continue;
-        const QStringList cells = line.split(u'\t');
-        if (cells.size() != 3)
-            continue;
-        db.insert(QStringLiteral("ICDtaniListesi"),
-                  {{QStringLiteral("kod"), cells[0]},
-                   {QStringLiteral("favori"), cells[1].toInt()},
-                   {QStringLiteral("tanim"), cells[2].trimmed()}});
-    }
-}
-
 QStringList schemaStatements()
 {
     QStringList statements;
     QString current;
-    for (const QString &line : resourceText(QStringLiteral(":/db/schema.sql")).split(u'\n')) {
+    for (const QString &line : StarterData::text(QStringLiteral(":/db/schema.sql")).split(u'\n')) {
         if (line.trimmed() == QLatin1String(";")) {
             statements << current;
             current.clear();
@@ -264,7 +239,8 @@ void Database::createSchema(Database &db)
                        {QStringLiteral("EKLENME_TARIHI"), today},
                        {QStringLiteral("DUZENLEME_TARIHI"), today}});
         }
-        loadStarterCatalogue(db);
+        StarterData::loadDiagnoses(db);
+        StarterData::loadDrugs(db);
         db.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "db/Database.h"
+#include "db/StarterData.h"
 
 #include <QRegularExpression>
 #include <QSqlRecord>
@@ -104,6 +105,19 @@ void diagnosesInTurkishOrder(Database &db)
                            "(\"tanim\" COLLATE TURKCE)"));
 }
 
+// Version 5: a clinic without drugs in its catalogue gets the starter list a new database has,
+// and the catalogue is searched and listed by name and by active ingredient in the Turkish
+// alphabet's order.
+void starterDrugList(Database &db)
+{
+    if (!db.scalar(QStringLiteral("SELECT 1 FROM \"ilacListesi\" LIMIT 1")).isValid())
+        StarterData::loadDrugs(db);
+    db.exec(QStringLiteral("CREATE INDEX \"ix_ilacListesi_ilacAdi\" ON \"ilacListesi\" "
+                           "(\"ilacAdi\" COLLATE TURKCE)"));
+    db.exec(QStringLiteral("CREATE INDEX \"ix_ilacListesi_etkenMadde\" ON \"ilacListesi\" "
+                           "(\"etkenMadde\" COLLATE TURKCE)"));
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -112,6 +126,7 @@ const QList<Step> &steps()
         {2, QStringLiteral("çok satırlı notlar sınırsız"), memosKeptWhole},
         {3, QStringLiteral("hasta ve muayene aramalarına dizin"), searchIndex},
         {4, QStringLiteral("tanılar Türk alfabesi sırasıyla"), diagnosesInTurkishOrder},
+        {5, QStringLiteral("başlangıç ilaç listesi"), starterDrugList},
     };
     return list;
 }

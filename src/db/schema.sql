@@ -551,6 +551,10 @@ CREATE INDEX "ix_ICDtaniListesi_kod" ON "ICDtaniListesi" ("kod")
 ;
 CREATE INDEX "ix_ICDtaniListesi_tanim" ON "ICDtaniListesi" ("tanim" COLLATE TURKCE)
 ;
+CREATE INDEX "ix_ilacListesi_ilacAdi" ON "ilacListesi" ("ilacAdi" COLLATE TURKCE)
+;
+CREATE INDEX "ix_ilacListesi_etkenMadde" ON "ilacListesi" ("etkenMadde" COLLATE TURKCE)
+;
 CREATE INDEX "ix_ANA_Receteler_PROTOKOL_NO" ON "ANA_Receteler" ("PROTOKOL_NO")
 ;
 CREATE INDEX "ix_ANA_Receteler_MusteriNo" ON "ANA_Receteler" ("MusteriNo")

@@ -123,6 +123,13 @@ QString copyOfFixture(const QTemporaryDir &dir)
     return file;
 }
 
+// Opens a clinic folder as the program does, which brings its file up to date.
+void openAndClose(const QString &folder)
+{
+    Database db;
+    db.open(folder, false);
+}
+
 } // namespace
 
 class TestMigrations : public QObject
@@ -191,6 +198,41 @@ private slots:
                                           "MUAYENE_NO = 1"))
                      .toString(),
                  findings);
+    }
+
+    // A clinic whose drug catalogue is empty gets the starter list of a new database; one that
+    // has drugs of its own keeps exactly those.
+    void starterDrugListOnlyIntoAnEmptyCatalogue()
+    {
+        ClinicFixture fresh;
+        const auto drugs = [](const QString &file) {
+            return RawFile(file).column(
+                QStringLiteral("SELECT ilacAdi, etkenMadde, favori FROM ilacListesi ORDER BY no"));
+        };
+        const QStringList starter = drugs(fresh.db().filePath());
+        QVERIFY2(starter.size() >= 200, qPrintable(QString::number(starter.size())));
+        QVERIFY(starter.contains(QStringLiteral("Folik Asit 5 mg Tablet|Folik asit|1")));
+        QVERIFY(starter.filter(QRegularExpression(QStringLiteral("\\|1$"))).size() >= 20);
+
+        QTemporaryDir emptyDir;
+        const QString empty = copyOfFixture(emptyDir);
+        openAndClose(emptyDir.path());
+        QCOMPARE(drugs(empty), starter);
+
+        QTemporaryDir ownDir;
+        const QString own = copyOfFixture(ownDir);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                         QStringLiteral("kendi-ilaclari"));
+            raw.setDatabaseName(own);
+            QVERIFY(raw.open());
+            QSqlQuery insert(raw);
+            QVERIFY(insert.exec(QStringLiteral("INSERT INTO ilacListesi (ilacAdi, etkenMadde) "
+                                               "VALUES ('KLİNİĞİN İLACI', 'Etken')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kendi-ilaclari"));
+        openAndClose(ownDir.path());
+        QCOMPARE(drugs(own), QStringList{"KLİNİĞİN İLACI|Etken|"});
     }
 
     // A connection that only reads leaves a first-version file as it is, without the search
