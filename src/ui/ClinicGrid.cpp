@@ -54,30 +54,33 @@ private:
     void fit()
     {
         QHeaderView *header = m_view->horizontalHeader();
+        // Before the model has its columns there is nothing to fit.
+        if (header->count() == 0)
+            return;
+        // Every shown column at its natural width first, measured once.
+        QList<int> natural(header->count(), 0);
         int excess = -m_view->viewport()->width();
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section))
                 continue;
-            const int natural = naturalWidth(section);
-            header->resizeSection(section, natural);
-            excess += natural;
+            natural[section] = naturalWidth(section);
+            header->resizeSection(section, natural[section]);
+            excess += natural[section];
         }
         // The yielding columns give up width in proportion to what each can give.
         int slack = 0;
         for (int column : m_rules.yielding)
-            slack += naturalWidth(column) - headerWidth(column);
+            slack += natural[column] - headerWidth(column);
         const int owed = std::clamp(excess, 0, slack);
         for (int column : m_rules.yielding) {
-            const int natural = naturalWidth(column);
-            const int room = natural - headerWidth(column);
+            const int room = natural[column] - headerWidth(column);
             // Rounded up, so that the shares cover what is owed.
             const int given = owed > 0 ? int((qint64(owed) * room + slack - 1) / slack) : 0;
-            header->resizeSection(column, natural - std::min(given, room));
+            header->resizeSection(column, natural[column] - std::min(given, room));
         }
         excess -= owed;
         if (m_rules.filling >= 0)
-            header->resizeSection(m_rules.filling,
-                                  naturalWidth(m_rules.filling) + std::max(0, -excess));
+            header->resizeSection(m_rules.filling, natural[m_rules.filling] + std::max(0, -excess));
     }
 
     bool showWholeText(QHelpEvent *event)

@@ -157,9 +157,7 @@ private slots:
                 before[table] = raw.shape(table);
         }
 
-        Database db;
-        db.open(dir.path(), false);
-        db.close();
+        openAndClose(dir.path());
 
         ClinicFixture fresh;
         RawFile freshFile(fresh.db().filePath());
@@ -186,6 +184,7 @@ private slots:
                  QStringList{"3"});
 
         // Patient 5 was deleted before: its number is not given again. A long memo fits now.
+        Database db;
         db.open(dir.path(), false);
         verifySearches(db);
         const QString findings(1000, QChar(u'ş'));
