@@ -10,12 +10,12 @@
 #include "core/ClinicPaths.h"
 #include "core/UserSettings.h"
 #include "db/AdmissionRepository.h"
+#include "db/CatalogRepository.h"
 #include "db/ClinicPoller.h"
 #include "db/ClinicSettingsRepository.h"
 #include "db/ConnectionGuard.h"
 #include "db/DiagnosisRepository.h"
 #include "db/ExaminationRepository.h"
-#include "db/IcdCatalogRepository.h"
 #include "db/PagedQueryModel.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/patients/PatientListModel.h"
@@ -273,12 +273,12 @@ void addIcdSearch(BenchClinic &clinic)
     // One keystroke in the diagnosis search screen: the catalogue query read the way its grid
     // model reads it. Each iteration is the next keystroke of a description and of a code.
     add("IcdCatalogue/SearchPerKeystroke", InteractiveMs, [&clinic](benchmark::State &state) {
-        using Listing = IcdCatalogRepository::Listing;
+        using Listing = CatalogRepository::Listing;
         const std::pair<Listing, QString> keystrokes[] = {
-            {Listing::ByName, QStringLiteral("g")},   {Listing::ByName, QStringLiteral("ge")},
-            {Listing::ByName, QStringLiteral("geb")}, {Listing::ByCode, QStringLiteral("O2")},
-            {Listing::ByCode, QStringLiteral("O24")}, {Listing::Favourites, QString()}};
-        IcdCatalogRepository catalogue(clinic.db());
+            {Listing::ByName, QStringLiteral("g")},     {Listing::ByName, QStringLiteral("ge")},
+            {Listing::ByName, QStringLiteral("geb")},   {Listing::ByDetail, QStringLiteral("O2")},
+            {Listing::ByDetail, QStringLiteral("O24")}, {Listing::Favourites, QString()}};
+        CatalogRepository catalogue(clinic.db(), CatalogRepository::Diagnoses);
         PagedQueryModel model;
         std::size_t next = 0;
         for (auto _ : state) {

@@ -2,9 +2,9 @@
 
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "db/CatalogRepository.h"
 #include "db/ClinicContext.h"
 #include "db/DiagnosisRepository.h"
-#include "db/IcdCatalogRepository.h"
 #include "screens/polyclinic/ExaminationState.h"
 
 DiagnosisSearchWorkflow::DiagnosisSearchWorkflow(ClinicContext &context,
@@ -44,7 +44,8 @@ bool DiagnosisSearchWorkflow::addCode(const QString &code, const QString &descri
         prompter.inform(QStringLiteral("ICD TEŞHİS ADI BOŞ OLAMAZ."));
         return false;
     }
-    IcdCatalogRepository(m_context.db()).add(code.trimmed(), description.trimmed());
+    CatalogRepository(m_context.db(), CatalogRepository::Diagnoses)
+        .add(description.trimmed(), code.trimmed());
     prompter.inform(QStringLiteral("ICD-10 Bilgileri başarıyla kaydedildi."));
     return true;
 }

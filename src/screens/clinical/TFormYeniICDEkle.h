@@ -1,32 +1,25 @@
 #pragma once
 
-#include <QWidget>
-
-#include <memory>
+#include "screens/clinical/CatalogEntryDialog.h"
 
 class ClinicContext;
 struct ExaminationState;
-namespace Ui {
-class TFormYeniICDEkle;
-}
 
-// Adds codes of the doctor's own to the ICD-10 catalogue ("YENİ ICD-10 TEŞHİS EKLEME").
-class TFormYeniICDEkle : public QWidget
+// Adds codes of the doctor's own to the ICD-10 catalogue ("YENİ ICD-10 TEŞHİS EKLEME"); it
+// stays open for the next code.
+class TFormYeniICDEkle : public CatalogEntryDialog
 {
     Q_OBJECT
 
 public:
     TFormYeniICDEkle(ClinicContext &context, const ExaminationState &state,
                      QWidget *parent = nullptr);
-    ~TFormYeniICDEkle() override;
 
-signals:
-    void codeAdded();
+protected:
+    bool store(const QString &code, const QString &description) override;
+    void afterAdding() override { empty(); }
 
 private:
-    void save();
-
-    std::unique_ptr<Ui::TFormYeniICDEkle> m_ui;
     ClinicContext &m_context;
     const ExaminationState &m_state;
 };

@@ -1,6 +1,6 @@
 #include "ClinicFixture.h"
+#include "db/CatalogRepository.h"
 #include "db/DiagnosisRepository.h"
-#include "db/IcdCatalogRepository.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/polyclinic/ExaminationState.h"
 
@@ -8,7 +8,7 @@
 #include <QSqlRecord>
 #include <QTest>
 
-using Listing = IcdCatalogRepository::Listing;
+using Listing = CatalogRepository::Listing;
 Q_DECLARE_METATYPE(Listing)
 
 namespace {
@@ -52,8 +52,9 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT tanim FROM ICDtaniListesi WHERE kod = 'Z34.0'"))
                      .toString(),
                  QStringLiteral("Normal ilk gebeliğin takibi"));
-        const QStringList favourites =
-            column(db.exec(IcdCatalogRepository(db).query(Listing::Favourites)), 1);
+        const QStringList favourites = column(
+            db.exec(CatalogRepository(db, CatalogRepository::Diagnoses).query(Listing::Favourites)),
+            1);
         QVERIFY(favourites.contains(QStringLiteral("Z34.0")));
         QVERIFY(!favourites.contains(QStringLiteral("C56")));
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(DISTINCT kod) = count(*) FROM "
@@ -71,7 +72,7 @@ private slots:
             << Listing::ByName << "GEBELİK DOĞRULANMIŞ" << QStringList{"Z32.1"};
         QTest::newRow("name, apostrophe") << Listing::ByName << "O'" << QStringList{};
         QTest::newRow("code part, by code")
-            << Listing::ByCode << "o24." << QStringList{"O24.4", "O24.9"};
+            << Listing::ByDetail << "o24." << QStringList{"O24.4", "O24.9"};
         QTest::newRow("all, catalogue order")
             << Listing::All << "" << QStringList{"O00.9", "O00.1"};
     }
@@ -81,20 +82,22 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, firstCodes);
         ClinicFixture clinic;
-        QCOMPARE(column(clinic.db().exec(IcdCatalogRepository(clinic.db()).query(listing, text)), 1,
-                        int(firstCodes.size() ? firstCodes.size() : 1000)),
-                 firstCodes);
+        QCOMPARE(
+            column(clinic.db().exec(CatalogRepository(clinic.db(), CatalogRepository::Diagnoses)
+                                        .query(listing, text)),
+                   1, int(firstCodes.size() ? firstCodes.size() : 1000)),
+            firstCodes);
     }
 
     // Descriptions are listed in the Turkish alphabet's order, letter case aside.
     void descriptionsInTurkishOrder()
     {
         ClinicFixture clinic;
-        IcdCatalogRepository catalogue(clinic.db());
+        CatalogRepository catalogue(clinic.db(), CatalogRepository::Diagnoses);
         for (const char *description :
              {"Ölçüm sıra", "diğer sıra", "Oğul sıra", "Çelik sıra", "Dış sıra", "cem sıra"})
-            catalogue.add(QStringLiteral("X%1").arg(qHash(QLatin1String(description)) % 100),
-                          QString::fromUtf8(description));
+            catalogue.add(QString::fromUtf8(description),
+                          QStringLiteral("X%1").arg(qHash(QLatin1String(description)) % 100));
         QCOMPARE(
             column(clinic.db().exec(catalogue.query(Listing::ByName, QStringLiteral("sıra"))), 0),
             (QStringList{"cem sıra", "Çelik sıra", "Dış sıra", "diğer sıra", "Oğul sıra",
@@ -114,7 +117,7 @@ private slots:
     void favouriteToggleAndOwnCodes()
     {
         ClinicFixture clinic;
-        IcdCatalogRepository catalogue(clinic.db());
+        CatalogRepository catalogue(clinic.db(), CatalogRepository::Diagnoses);
         const qint64 empty = clinic.db().insert(QStringLiteral("ICDtaniListesi"),
                                                 {{QStringLiteral("kod"), QStringLiteral("X99")}});
         const auto favourite = [&clinic](qint64 no) {

@@ -1,17 +1,12 @@
-#include "IcdCatalogModel.h"
+#include "CatalogModel.h"
 
-IcdCatalogModel::IcdCatalogModel(QObject *parent)
+CatalogModel::CatalogModel(const QStringList &titles, QObject *parent)
     : PagedQueryModel(parent)
 {
-    setTitles({QStringLiteral("TEŞHİS ADI"), QStringLiteral("ICD KODU"), QStringLiteral("FAVORİ")});
+    setTitles(titles);
 }
 
-void IcdCatalogModel::show(Database &db, SqlStatement statement)
-{
-    setStatement(db, std::move(statement));
-}
-
-QVariant IcdCatalogModel::data(const QModelIndex &index, int role) const
+QVariant CatalogModel::data(const QModelIndex &index, int role) const
 {
     if (index.column() != Favori)
         return PagedQueryModel::data(index, role);
@@ -22,7 +17,7 @@ QVariant IcdCatalogModel::data(const QModelIndex &index, int role) const
     return PagedQueryModel::data(index, role);
 }
 
-Qt::ItemFlags IcdCatalogModel::flags(const QModelIndex &index) const
+Qt::ItemFlags CatalogModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = PagedQueryModel::flags(index);
     if (index.column() == Favori)
