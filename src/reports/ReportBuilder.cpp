@@ -118,27 +118,42 @@ ReportBuilder &ReportBuilder::clinicHeader(const ClinicIdentity &clinic)
 
 ReportBuilder &ReportBuilder::documentHeader(const ClinicIdentity &clinic)
 {
+    return identityHeader(clinic, false, true);
+}
+
+ReportBuilder &ReportBuilder::doctorHeader(const ClinicIdentity &clinic)
+{
+    return identityHeader(clinic, true, false);
+}
+
+ReportBuilder &ReportBuilder::identityHeader(const ClinicIdentity &clinic, bool allCapitals,
+                                             bool withContact)
+{
     const qreal width = contentWidth();
-    const qreal contactWidth = std::min<qreal>(65, width * 0.4);
+    const qreal contactWidth = withContact ? std::min<qreal>(65, width * 0.4) : 0;
     ReportBand band;
     const qreal textX = addLogo(band, clinic);
-    const qreal textWidth = width - textX - contactWidth - LogoGap;
+    const qreal textWidth = width - textX - contactWidth - (withContact ? LogoGap : 0);
+    const auto capitals = [allCapitals](const QString &text) {
+        return allCapitals ? TurkishText::toUpper(text) : text;
+    };
     qreal y = 0;
     const QList<std::pair<QString, ReportFont>> identity = {
         {TurkishText::toUpper(clinic.UNVAN), ReportFont{12, true}},
-        {clinic.DOKTOR_ADI, ReportFont{10.5, true}},
-        {clinic.MESLEK_ADI, ReportFont{9.5}},
+        {capitals(clinic.DOKTOR_ADI), ReportFont{10.5, true}},
+        {capitals(clinic.MESLEK_ADI), ReportFont{9.5}},
     };
     for (const auto &[text, font] : identity) {
         band.items << textItem(textX, y, textWidth, text, oneLineFont(text, font, textWidth));
         y += band.items.last().height;
     }
     y = 0;
-    for (const QString &text : {clinic.ADRES, clinic.TELEFON, clinic.WEBSITE}) {
-        band.items << textItem(width - contactWidth, y, contactWidth, text, ReportFont{8},
-                               Qt::AlignRight | Qt::AlignTop);
-        y += band.items.last().height;
-    }
+    if (withContact)
+        for (const QString &text : {clinic.ADRES, clinic.TELEFON, clinic.WEBSITE}) {
+            band.items << textItem(width - contactWidth, y, contactWidth, text, ReportFont{8},
+                                   Qt::AlignRight | Qt::AlignTop);
+            y += band.items.last().height;
+        }
     m_header << band << ruleBand(width, 1.5);
     return *this;
 }

@@ -69,6 +69,9 @@ public:
     // Header of medical documents: the logo, UNVAN in capitals, DOKTOR_ADI, MESLEK_ADI, and
     // ADRES, TELEFON and WEBSITE at the right.
     ReportBuilder &documentHeader(const ClinicIdentity &clinic);
+    // Header of prescriptions: the logo, and UNVAN, DOKTOR_ADI and MESLEK_ADI in capitals (the
+    // clinic's address goes in the page footer).
+    ReportBuilder &doctorHeader(const ClinicIdentity &clinic);
     // The report's title, centred under the header.
     ReportBuilder &title(const QString &text);
     // Prints the header and title on every page instead of the first page only.
@@ -111,6 +114,7 @@ public:
     ReportDocument build() const;
 
 private:
+    ReportBuilder &identityHeader(const ClinicIdentity &clinic, bool allCapitals, bool withContact);
     ReportBand sumsBand(BandKind kind, const QString &label, const QList<Money> &sums) const;
     void keepLastRowWithNext();
 

@@ -66,7 +66,7 @@ PatientSidePanel::PatientSidePanel(QWidget *parent)
     ui().DBGrid1->setModel(m_diagnoses);
     ui().DBGrid4->setModel(m_past);
     ui().DBGrid7->setModel(m_all);
-    for (QTableView *grid : {ui().DBGrid1, ui().DBGrid2, ui().DBGrid4, ui().DBGrid7})
+    for (QTableView *grid : {ui().DBGrid1, ui().DBGrid4, ui().DBGrid7})
         ClinicGrid::setUp(grid);
 
     using Search = ExaminationRepository::Search;

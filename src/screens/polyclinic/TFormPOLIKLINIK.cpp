@@ -20,6 +20,7 @@
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/FormBinder.h"
+#include "screens/polyclinic/PrescriptionsTab.h"
 #include "screens/polyclinic/SatDating.h"
 #include "screens/polyclinic/SharedExamFields.h"
 #include "screens/summary/TFormGENELOZETI.h"
@@ -130,6 +131,9 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     });
     connect(m_ui->kaydetButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::saveExamination);
     PatientSidePanel *side = m_ui->solPanel;
+    m_prescriptions =
+        new PrescriptionsTab(m_context, m_state, side->ui().DBGrid2, side->ui().sSpeedButton1, this,
+                             [this] { return connectionCheck(); });
     connect(side->ui().sSpeedButton3, &QToolButton::clicked, this,
             &TFormPOLIKLINIK::openDiagnosisSearch);
     connect(side->ui().DBGrid1, &QTableView::customContextMenuRequested, this,
@@ -150,7 +154,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     connect(&context.connection(), &ConnectionGuard::reconnected, this, [this] {
         m_ui->sagPanel->refresh();
         SafeAction::run(m_context.prompter(), [this] {
-            m_ui->solPanel->showPatient(m_state);
+            showPatientRecords();
             m_ui->solPanel->refreshAllExaminations();
         });
     });
@@ -363,7 +367,7 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
     showState();
     showPatientDetails();
     SafeAction::run(m_context.prompter(), QStringLiteral("P0009"),
-                    [this] { m_ui->solPanel->showPatient(m_state); });
+                    [this] { showPatientRecords(); });
     if (!m_state.HastaSecildi)
         return;
     switch (m_state.tab) {
@@ -379,6 +383,12 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
             m_ui->ekDetaySekmesi->ui().tabDetayliUsg);
         break;
     }
+}
+
+void TFormPOLIKLINIK::showPatientRecords()
+{
+    m_ui->solPanel->showPatient(m_state);
+    m_prescriptions->refresh();
 }
 
 void TFormPOLIKLINIK::clearExamination()
@@ -399,7 +409,7 @@ void TFormPOLIKLINIK::clearExamination()
         m_ui->muayeneTabs->setCurrentWidget(m_ui->gebelikSekmesi);
         showState();
         showPatientDetails();
-        m_ui->solPanel->showPatient(m_state);
+        showPatientRecords();
         m_ui->solPanel->refreshAllExaminations();
     } catch (const DatabaseError &error) {
         m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P0032"), error.message()));
@@ -582,18 +592,19 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
 }
 
 // What comes with later versions: the epicrisis and ultrasound records and prints,
-// prescriptions, the past examinations' actions, the attachments, chat, e-Nabız.
+// the past examinations' actions, the attachments, chat, e-Nabız.
 void TFormPOLIKLINIK::wireNotReady()
 {
     const Ui::WorklistPanel &worklist = m_ui->sagPanel->ui();
     const Ui::PatientSidePanel &side = m_ui->solPanel->ui();
     const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
-    QList<QAbstractButton *> buttons{
-        worklist.sBitBtn5,        worklist.sBitBtn16,     worklist.chatButton,
-        worklist.enabizButton,    worklist.enabizrecetem, side.sSpeedButton1,
-        side.gebelikRaporuButton, side.aktarButton,       side.hizmetGuncelleButton,
-        side.gecmisSilButton,     extra.sBitBtn9,         extra.sButton8,
-        extra.sButton6,           extra.sButton5};
+    QList<QAbstractButton *> buttons{worklist.sBitBtn5,      worklist.sBitBtn16,
+                                     worklist.chatButton,    worklist.enabizButton,
+                                     worklist.enabizrecetem, side.gebelikRaporuButton,
+                                     side.aktarButton,       side.hizmetGuncelleButton,
+                                     side.gecmisSilButton,   extra.sBitBtn9,
+                                     extra.sButton8,         extra.sButton6,
+                                     extra.sButton5};
     for (AttachmentPanel *panel :
          {m_ui->belgeResimSekmesi->pictures(), m_ui->belgeResimSekmesi->documents()})
         buttons << panel->saveButton() << panel->filterButton() << panel->allButton();

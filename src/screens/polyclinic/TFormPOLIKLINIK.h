@@ -9,6 +9,7 @@
 
 class ClinicContext;
 class FormBinder;
+class PrescriptionsTab;
 class QTableView;
 struct PollResult;
 namespace Ui {
@@ -44,6 +45,7 @@ private:
     void setUpShortcuts();
     void showState();
     void showPatientDetails();
+    void showPatientRecords();
     void callAdmission(qint64 admissionNo);
     void clearExamination();
     void shareWidth();
@@ -64,6 +66,7 @@ private:
     ExaminationState m_state;
     ExaminationForm m_form;
     FormBinder *m_binder;
+    PrescriptionsTab *m_prescriptions = nullptr;
     bool m_ticking = false;
     bool m_closeConfirmed = false;
     bool m_dividerMoved = false;
