@@ -241,6 +241,7 @@ void Database::createSchema(Database &db)
         }
         StarterData::loadDiagnoses(db);
         StarterData::loadDrugs(db);
+        StarterData::loadPrescriptionWordings(db);
         db.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
     });
 }

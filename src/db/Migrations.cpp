@@ -118,6 +118,13 @@ void starterDrugList(Database &db)
                            "(\"etkenMadde\" COLLATE TURKCE)"));
 }
 
+// Version 6: a clinic whose dose or usage wordings are empty gets the starter wordings a new
+// database has, so that the prescription's pick lists offer something from the first day.
+void starterPrescriptionWordings(Database &db)
+{
+    StarterData::loadPrescriptionWordings(db);
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -127,6 +134,7 @@ const QList<Step> &steps()
         {3, QStringLiteral("hasta ve muayene aramalarına dizin"), searchIndex},
         {4, QStringLiteral("tanılar Türk alfabesi sırasıyla"), diagnosesInTurkishOrder},
         {5, QStringLiteral("başlangıç ilaç listesi"), starterDrugList},
+        {6, QStringLiteral("başlangıç reçete ifadeleri"), starterPrescriptionWordings},
     };
     return list;
 }

@@ -54,4 +54,28 @@ void loadDrugs(Database &db)
     });
 }
 
+void loadPrescriptionWordings(Database &db)
+{
+    struct Vocabulary
+    {
+        QString table;
+        QString column;
+        QString kind;
+    };
+    const Vocabulary vocabularies[] = {
+        {QStringLiteral("RECETEADETISIMLERI"), QStringLiteral("AdetAdı"), QStringLiteral("ADET")},
+        {QStringLiteral("RECETEKULLANIMSEKLIISIMLERI"), QStringLiteral("KullanimSekliAdı"),
+         QStringLiteral("KULLANIM")}};
+    for (const Vocabulary &vocabulary : vocabularies) {
+        if (db.scalar(QStringLiteral("SELECT 1 FROM \"%1\" LIMIT 1").arg(vocabulary.table))
+                .isValid())
+            continue;
+        forEachRow(QStringLiteral(":/db/data/recete_ifadeleri.tsv"), 2,
+                   [&](const QStringList &row) {
+                       if (row[0] == vocabulary.kind)
+                           db.insert(vocabulary.table, {{vocabulary.column, row[1].trimmed()}});
+                   });
+    }
+}
+
 } // namespace StarterData

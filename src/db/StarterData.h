@@ -15,5 +15,7 @@ QString text(const QString &resourcePath);
 void loadDiagnoses(Database &db);
 // The drug catalogue by generic name: favourite flag, drug name, active ingredient.
 void loadDrugs(Database &db);
+// The dose and usage wordings of prescriptions, each into its vocabulary when that is empty.
+void loadPrescriptionWordings(Database &db);
 
 } // namespace StarterData

@@ -234,6 +234,39 @@ private slots:
         QCOMPARE(drugs(own), QStringList{"KLİNİĞİN İLACI|Etken|"});
     }
 
+    // The dose and usage wordings of a new clinic; an older clinic gets them in each
+    // vocabulary it left empty, and keeps its own.
+    void starterWordingsOnlyIntoEmptyVocabularies()
+    {
+        const auto wordings = [](const QString &file, const QString &table) {
+            return RawFile(file).column(QStringLiteral("SELECT * FROM %1 ORDER BY 1").arg(table));
+        };
+        ClinicFixture fresh;
+        const QStringList doses =
+            wordings(fresh.db().filePath(), QStringLiteral("RECETEADETISIMLERI"));
+        const QStringList usages =
+            wordings(fresh.db().filePath(), QStringLiteral("RECETEKULLANIMSEKLIISIMLERI"));
+        QVERIFY(doses.contains(QStringLiteral("6|1x1")));
+        QVERIFY(usages.contains(QStringLiteral("1|Tok karnına")));
+
+        QTemporaryDir dir;
+        const QString file = copyOfFixture(dir);
+        {
+            QSqlDatabase raw =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ifadeler"));
+            raw.setDatabaseName(file);
+            QVERIFY(raw.open());
+            QSqlQuery insert(raw);
+            QVERIFY(insert.exec(QStringLiteral("INSERT INTO RECETEADETISIMLERI (AdetAdı) VALUES "
+                                               "('KLİNİĞİN DOZU')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ifadeler"));
+        openAndClose(dir.path());
+        QCOMPARE(wordings(file, QStringLiteral("RECETEADETISIMLERI")),
+                 QStringList{"1|KLİNİĞİN DOZU"});
+        QCOMPARE(wordings(file, QStringLiteral("RECETEKULLANIMSEKLIISIMLERI")), usages);
+    }
+
     // A connection that only reads leaves a first-version file as it is, without the search
     // index: its searches test every row.
     void readOnlyConnectionSearchesWithoutTheIndex()

@@ -189,9 +189,10 @@ private slots:
         QCOMPARE(
             db.scalar(QStringLiteral("SELECT \"E-Mail\" || \"NOT\" FROM \"Hastalar\"")).toString(),
             QStringLiteral("a@buyarı"));
-        QCOMPARE(
-            db.scalar(QStringLiteral("SELECT \"AdetAdı\" FROM \"RECETEADETISIMLERI\"")).toString(),
-            QStringLiteral("1 kutu"));
+        QCOMPARE(db.scalar(QStringLiteral("SELECT \"AdetAdı\" FROM \"RECETEADETISIMLERI\" ORDER BY "
+                                          "\"kimlik\" DESC"))
+                     .toString(),
+                 QStringLiteral("1 kutu"));
         QCOMPARE(
             db.scalar(QStringLiteral("SELECT \"SMS_YAKLAŞTI_ISIM\" FROM \"SMS_AYARI\"")).toInt(),
             1);

@@ -209,7 +209,6 @@ private slots:
                                      "chatButton",
                                      "enabizButton",
                                      "enabizrecetem",
-                                     "sSpeedButton1",
                                      "gebelikRaporuButton",
                                      "aktarButton",
                                      "hizmetGuncelleButton",

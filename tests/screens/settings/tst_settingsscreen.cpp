@@ -139,6 +139,9 @@ private slots:
         // The look a new installation starts with.
         Theme::apply(Theme::DefaultName);
         ClinicFixture clinic;
+        // The clinic writes its own wordings here, not the starter ones.
+        for (const char *table : {"RECETEADETISIMLERI", "RECETEKULLANIMSEKLIISIMLERI"})
+            clinic.db().exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
         QTemporaryDir pictures;
         const QString logo = pictures.filePath(QStringLiteral("logo.png"));
         writePicture(logo, QColor(0x2a, 0x7f, 0x9e));

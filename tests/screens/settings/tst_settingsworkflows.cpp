@@ -385,6 +385,7 @@ private slots:
         QFETCH(QString, emptyText);
         QFETCH(QString, table);
         ClinicFixture clinic;
+        clinic.db().exec(QStringLiteral("DELETE FROM \"%1\"").arg(table));
         VocabularyWorkflow vocabulary(clinic.context(), VocabularyWorkflow::Kind(kind));
         QVERIFY(vocabulary.add(QStringLiteral("1x1")));
         QVERIFY(vocabulary.add(QStringLiteral(" 2 kutu ")));
