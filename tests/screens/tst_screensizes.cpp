@@ -4,6 +4,8 @@
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
 #include "screens/clinical/TFormICDTESHIS.h"
+#include "screens/clinical/TFormReceteOlustur.h"
+#include "screens/clinical/TFormilacListesi.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
@@ -116,6 +118,9 @@ private slots:
             ClinicRecords::admission(clinic.db(), busy);
         }
         const ExaminationState called;
+        Prescription prescription;
+        prescription.patientName = visit.name;
+        prescription.protocolNo = QStringLiteral("7000000001");
         AdmissionRequest request;
         request.patientNo = visit.patientNo;
         request.fullName = visit.name;
@@ -132,6 +137,13 @@ private slots:
              Show::Centered},
             {"TFormICDTESHIS",
              [&called](ClinicContext &c) { return new TFormICDTESHIS(c, called); }, Show::Centered},
+            {"TFormilacListesi", [](ClinicContext &c) { return new TFormilacListesi(c); },
+             Show::Centered},
+            {"TFormReceteOlustur",
+             [&called, &prescription](ClinicContext &c) {
+                 return new TFormReceteOlustur(c, called, prescription);
+             },
+             Show::Centered, true},
             {"TFormGENELOZETI", [](ClinicContext &c) { return new TFormGENELOZETI(c); },
              Show::Centered},
             {"TFormAyarlar", [](ClinicContext &c) { return new TFormAyarlar(c); }, Show::Centered},

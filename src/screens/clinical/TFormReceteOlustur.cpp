@@ -68,6 +68,8 @@ TFormReceteOlustur::TFormReceteOlustur(ClinicContext &context, const Examination
     connect(m_ui->yazdirButton, &QPushButton::clicked, this, &TFormReceteOlustur::print);
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);
     showPrescription();
+    // The drug lines take the room the screen is given; the memos keep their height.
+    m_ui->mainLayout->setStretchFactor(grid, 1);
     resize(900, 620);
 }
 
@@ -100,6 +102,7 @@ void TFormReceteOlustur::readMemos()
 void TFormReceteOlustur::refreshLines()
 {
     m_lines->refresh();
+    shareColumns();
 }
 
 void TFormReceteOlustur::openCatalogue()
@@ -180,11 +183,20 @@ void TFormReceteOlustur::resizeEvent(QResizeEvent *event)
     shareColumns();
 }
 
+void TFormReceteOlustur::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    shareColumns();
+}
+
 void TFormReceteOlustur::shareColumns()
 {
-    // The drug, the dose and the usage share the grid's width as 45.19 : 19.42 : 30.87.
+    // The drug and the dose take 45.19 % and 19.42 % of the grid's width, the usage the rest.
+    QHeaderView *header = m_ui->DBGrid1->horizontalHeader();
     const int width = m_ui->DBGrid1->viewport()->width();
-    const double shares[] = {0.4519, 0.1942, 0.3087};
-    for (int column = 0; column < 3; ++column)
-        m_ui->DBGrid1->horizontalHeader()->resizeSection(column, int(width * shares[column]));
+    const int drug = int(width * 0.4519);
+    const int dose = int(width * 0.1942);
+    header->resizeSection(DraftLinesModel::IlacAdi, drug);
+    header->resizeSection(DraftLinesModel::Adet, dose);
+    header->resizeSection(DraftLinesModel::KullanimSekli, width - drug - dose);
 }
