@@ -18,6 +18,7 @@
 #include "db/ExaminationRepository.h"
 #include "db/PagedQueryModel.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
+#include "screens/clinical/PrescriptionWorkflow.h"
 #include "screens/patients/PatientListModel.h"
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/ExaminationForm.h"
@@ -268,24 +269,82 @@ void addCalls(BenchClinic &clinic)
     }
 }
 
-void addIcdSearch(BenchClinic &clinic)
+void addCatalogueSearch(BenchClinic &clinic)
 {
-    // One keystroke in the diagnosis search screen: the catalogue query read the way its grid
-    // model reads it. Each iteration is the next keystroke of a description and of a code.
-    add("IcdCatalogue/SearchPerKeystroke", InteractiveMs, [&clinic](benchmark::State &state) {
-        using Listing = CatalogRepository::Listing;
-        const std::pair<Listing, QString> keystrokes[] = {
-            {Listing::ByName, QStringLiteral("g")},     {Listing::ByName, QStringLiteral("ge")},
-            {Listing::ByName, QStringLiteral("geb")},   {Listing::ByDetail, QStringLiteral("O2")},
-            {Listing::ByDetail, QStringLiteral("O24")}, {Listing::Favourites, QString()}};
-        CatalogRepository catalogue(clinic.db(), CatalogRepository::Diagnoses);
-        PagedQueryModel model;
-        std::size_t next = 0;
-        for (auto _ : state) {
-            const auto &[listing, text] = keystrokes[next++ % std::size(keystrokes)];
-            model.setStatement(clinic.db(), catalogue.query(listing, text));
+    // One keystroke in a catalogue's search screen: the query read the way its grid model reads
+    // it. Each iteration is the next keystroke of a name and of the second column.
+    using Listing = CatalogRepository::Listing;
+    using Keystrokes = std::vector<std::pair<Listing, QString>>;
+    const std::tuple<std::string, const CatalogRepository::Catalog *, Keystrokes> catalogues[] = {
+        {"IcdCatalogue/SearchPerKeystroke",
+         &CatalogRepository::Diagnoses,
+         {{Listing::ByName, QStringLiteral("g")},
+          {Listing::ByName, QStringLiteral("ge")},
+          {Listing::ByName, QStringLiteral("geb")},
+          {Listing::ByDetail, QStringLiteral("O2")},
+          {Listing::ByDetail, QStringLiteral("O24")},
+          {Listing::Favourites, QString()}}},
+        {"DrugCatalogue/SearchPerKeystroke",
+         &CatalogRepository::Drugs,
+         {{Listing::ByName, QStringLiteral("f")},
+          {Listing::ByName, QStringLiteral("fo")},
+          {Listing::ByName, QStringLiteral("fol")},
+          {Listing::ByDetail, QStringLiteral("me")},
+          {Listing::ByDetail, QStringLiteral("met")},
+          {Listing::Favourites, QString()}}},
+    };
+    for (const auto &[name, catalog, keystrokes] : catalogues)
+        add(name, InteractiveMs,
+            [&clinic, catalog = catalog, keystrokes = keystrokes](benchmark::State &state) {
+                CatalogRepository catalogue(clinic.db(), *catalog);
+                PagedQueryModel model;
+                std::size_t next = 0;
+                for (auto _ : state) {
+                    const auto &[listing, text] = keystrokes[next++ % keystrokes.size()];
+                    model.setStatement(clinic.db(), catalogue.query(listing, text));
+                }
+                state.counters["rows"] = model.rowCount();
+            });
+}
+
+void addPrescriptionSave(BenchClinic &clinic)
+{
+    // "REÇETEYİ KAYDET" on a prescription of three drugs for the called waiting visit: the
+    // code taken, the lines and the header written in one transaction, the drafts emptied.
+    // Composing the lines is not timed; each prescription is deleted again afterwards.
+    add("Prescription/Save", InteractiveMs, [&clinic](benchmark::State &state) {
+        ClinicContext &ctx = clinic.context();
+        Database &db = ctx.db();
+        ExaminationState examination;
+        ExaminationForm form;
+        CallWorkflow(ctx, examination, form).call(clinic.facts().waitingAdmission);
+        DiagnosisSearchWorkflow(ctx, examination)
+            .attach(QStringLiteral("Z34.0"), QStringLiteral("Normal ilk gebeliğin takibi"));
+        PrescriptionWorkflow prescriptions(ctx, examination);
+        const std::optional<Prescription> prescription = prescriptions.startNew();
+        if (!prescription) {
+            failed(state, clinic.prompter);
+            return;
         }
-        state.counters["rows"] = model.rowCount();
+        const qint64 lastLine =
+            db.scalar(QStringLiteral("SELECT coalesce(max(no), 0) FROM Receteler")).toLongLong();
+        for (auto _ : state) {
+            state.PauseTiming();
+            for (const char *drug : {"Folik Asit 5 mg Tablet", "Demir Sülfat 80 mg Tablet",
+                                     "Progesteron 200 mg Vajinal Kapsül"})
+                prescriptions.addLine(QString::fromUtf8(drug));
+            state.ResumeTiming();
+            if (!prescriptions.save(*prescription)) {
+                if (!failed(state, clinic.prompter))
+                    state.SkipWithError("the prescription was not saved");
+                break;
+            }
+        }
+        db.exec(QStringLiteral("DELETE FROM ANA_Receteler WHERE ReceteKodu IN (SELECT ReceteKodu "
+                               "FROM Receteler WHERE no > ?)"),
+                {lastLine});
+        db.exec(QStringLiteral("DELETE FROM Receteler WHERE no > ?"), {lastLine});
+        CallWorkflow(ctx, examination, form).clear();
     });
 }
 
@@ -420,7 +479,8 @@ int main(int argc, char *argv[])
         addAllExaminations(clinic);
         addTick(clinic);
         addCalls(clinic);
-        addIcdSearch(clinic);
+        addCatalogueSearch(clinic);
+        addPrescriptionSave(clinic);
         addExaminationSave(clinic);
         addSummary(clinic);
         addAdmission(clinic);
