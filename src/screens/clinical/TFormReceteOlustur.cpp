@@ -120,7 +120,9 @@ void TFormReceteOlustur::addLine(const QString &drugName)
     SafeAction::run(m_context.prompter(), [&] {
         PrescriptionWorkflow(m_context, m_state).addLine(drugName);
         refreshLines();
-        m_ui->DBGrid1->setCurrentIndex(m_lines->index(m_lines->rowCount() - 1, 0));
+        // The new line's dose is next: its pick list opens.
+        m_ui->DBGrid1->setCurrentIndex(
+            m_lines->index(m_lines->rowCount() - 1, DraftLinesModel::Adet));
     });
 }
 

@@ -46,6 +46,8 @@ PrescriptionsTab::PrescriptionsTab(ClinicContext &context, const ExaminationStat
                         QStringLiteral("REÇETE KODU")});
     grid->setModel(m_model);
     ClinicGrid::setUp(grid);
+    // The date, protocol number and code stay whole; the diagnosis and note give way.
+    ClinicGrid::fitWidth(grid, {{Tani, Not}, Tani});
     connect(m_model, &PagedQueryModel::readFailed, this,
             [this](const QString &message) { m_context.prompter().warn(message); });
 

@@ -131,14 +131,18 @@ private slots:
         // The dose from its pick list, the usage typed as the doctor words it.
         lines->setFocus();
         lines->setCurrentIndex(model->index(0, 1));
-        auto *dose = child<QComboBox>(lines, QStringLiteral("ComboBox2"));
+        auto *dose = qobject_cast<QComboBox *>(lines->indexWidget(model->index(0, 1)));
+        QVERIFY(dose);
+        QCOMPARE(dose->objectName(), QStringLiteral("ComboBox2"));
         const int twice = dose->findText(QStringLiteral("2x1"));
         QVERIFY(twice > 0);
         dose->setCurrentIndex(twice);
         emit dose->activated(twice);
         QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("2x1"));
         lines->setCurrentIndex(model->index(1, 2));
-        auto *usage = child<QComboBox>(lines, QStringLiteral("ComboBox1"));
+        auto *usage = qobject_cast<QComboBox *>(lines->indexWidget(model->index(1, 2)));
+        QVERIFY(usage);
+        QCOMPARE(usage->objectName(), QStringLiteral("ComboBox1"));
         QVERIFY(usage->findText(QStringLiteral("Tok karnına")) > 0);
         usage->lineEdit()->selectAll();
         typeText(usage->lineEdit(), QStringLiteral("Bulantıda yarım saat önce"));
