@@ -144,7 +144,7 @@ void PrescriptionRepository::insertLines(const Prescription &prescription, const
 QString PrescriptionRepository::save(const Prescription &prescription, const QDateTime &now)
 {
     return m_db.transaction([&] {
-        const QString code = nextCode();
+        QString code = nextCode();
         insertLines(prescription, code, now.date(), now);
         m_db.insert(QStringLiteral("ANA_Receteler"),
                     {{QStringLiteral("MusteriNo"), QString::number(prescription.patientNo)},
