@@ -1,5 +1,6 @@
 #include "MenuScreens.h"
 
+#include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "screens/settings/TFormAyarlar.h"
@@ -19,7 +20,11 @@ const MenuScreen screens[] = {
     {"sPanel5", nullptr, Show::Centered, false},   // TFormMasraflarGiderler
     {"sPanel7", [](ClinicContext &ctx) -> QWidget * { return new TFormAyarlar(ctx); },
      Show::Centered, false},
-    {"sPanel10", nullptr, Show::Maximized, false},     // TFormODEMECIZELGESI2
+    {"sPanel10",
+     [](ClinicContext &ctx) -> QWidget * {
+         return new TFormODEMECIZELGESI(ctx, TFormODEMECIZELGESI::Copy::Unbound);
+     },
+     Show::Maximized, false},
     {"sSpeedButton1", nullptr, Show::Centered, false}, // TFormCHAT
 };
 } // namespace

@@ -61,9 +61,8 @@ TANAFORM::TANAFORM(ClinicContext &ctx, std::function<void()> endProgram, QWidget
                {addTile("sPanel11", QStringLiteral("RANDEVU TAKİP")), Kind::Appointments},
                {addTile("sPanel1", QStringLiteral("İNSAN KAYNAKLARI")), Kind::HumanResources},
                {addTile("sPanel5", QStringLiteral("MASRAF && GİDER")), Kind::Expenses},
-               {addTile("sPanel7", QStringLiteral("AYARLAR")), Kind::Settings}};
-    // The patient ledger's button is kept but not shown.
-    addTile("sPanel10", QStringLiteral("HASTA ÇİZELGE"))->hide();
+               {addTile("sPanel7", QStringLiteral("AYARLAR")), Kind::Settings},
+               {addTile("sPanel10", QStringLiteral("HASTA ÇİZELGE")), Kind::Ledger}};
 
     m_topBar = buildTopBar();
 
@@ -156,8 +155,8 @@ void TANAFORM::resizeEvent(QResizeEvent *event)
     loadLogo();
 }
 
-// Sizes come from the screen, not the window: two rows of three buttons on the left half,
-// the logo on the right.
+// Sizes come from the screen, not the window: rows of three buttons on the left half, the logo
+// on the right.
 void TANAFORM::layoutTiles()
 {
     const QRect screen = this->screen()->geometry();
@@ -168,7 +167,8 @@ void TANAFORM::layoutTiles()
     const double tileHeight = h * 0.2117;
     const double gap = w * 0.0167;
     const double left = w * 0.0271;
-    const double top = (h - 50 - (2 * tileHeight + gap)) / 2;
+    const int rows = int((m_tiles.size() + 2) / 3);
+    const double top = (h - 50 - (rows * tileHeight + (rows - 1) * gap)) / 2;
 
     // A third of one sixth of the screen width.
     const int iconSize = w / 18;
@@ -189,7 +189,7 @@ void TANAFORM::layoutTiles()
         tile->raise();
     }
 
-    // The logo's middle lines up with the middle of the two rows.
+    // The logo's middle lines up with the middle of the rows.
     const int columnsRight = qRound(left + 3 * tileWidth + 2 * gap);
     const int logoWidth = columnsRight + (w > 1900 && w < 2000 ? 52 : w > 2000 ? 82 : 0);
     m_logo->setGeometry(width() - logoWidth, 0, logoWidth, h - 50);

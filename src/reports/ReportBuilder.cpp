@@ -222,6 +222,20 @@ ReportBuilder &ReportBuilder::row(const QList<Value> &cells)
     return *this;
 }
 
+ReportBuilder &ReportBuilder::wideRow(const QString &text)
+{
+    ReportBand band;
+    band.kind = BandKind::Detail;
+    ReportItem item =
+        textItem(0, 0, contentWidth(), text, CellFont, Qt::AlignLeft | Qt::AlignVCenter);
+    item.padding = CellPadding;
+    item.height = lineHeight(CellFont, CellPadding);
+    item.stretchToBand = true;
+    band.items << item;
+    m_document.body << band;
+    return *this;
+}
+
 ReportBuilder &ReportBuilder::beginGroup(const QStringList &headerLines)
 {
     ReportBand band;

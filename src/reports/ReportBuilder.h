@@ -82,6 +82,8 @@ public:
     // Grey background on every second row, counting from 1.
     ReportBuilder &shadeRows();
     ReportBuilder &row(const QList<Value> &cells);
+    // A row whose one text takes the width of every column (a note among the rows).
+    ReportBuilder &wideRow(const QString &text);
     // Opens a group with its header lines; they are repeated on each page the group goes on.
     ReportBuilder &beginGroup(const QStringList &headerLines);
     // Closes the group: the label and the group's sums of the summed columns, kept on the page

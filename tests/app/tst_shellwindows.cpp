@@ -104,25 +104,27 @@ private slots:
                  QStringLiteral("1"));
         QCOMPARE(shell.clinic.context().chatOtherId, QStringLiteral("2"));
 
-        // Two rows of three, in reading order.
-        const char *order[] = {"sPanel0", "sPanel2", "sPanel11", "sPanel1", "sPanel5", "sPanel7"};
-        const QStringList captions = {u"HASTA KABUL"_qs,     u"POLIKLINIK"_qs,
-                                      u"RANDEVU TAKİP"_qs,   u"İNSAN KAYNAKLARI"_qs,
-                                      u"MASRAF && GİDER"_qs, u"AYARLAR"_qs};
+        // Rows of three, in reading order.
+        const char *order[] = {"sPanel0", "sPanel2", "sPanel11", "sPanel1",
+                               "sPanel5", "sPanel7", "sPanel10"};
+        const QStringList captions = {
+            u"HASTA KABUL"_qs,     u"POLIKLINIK"_qs, u"RANDEVU TAKİP"_qs, u"İNSAN KAYNAKLARI"_qs,
+            u"MASRAF && GİDER"_qs, u"AYARLAR"_qs,    u"HASTA ÇİZELGE"_qs};
         QList<QRect> tiles;
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             auto *tile = menu->findChild<QToolButton *>(QLatin1String(order[i]));
             QVERIFY(tile && tile->isVisible());
             QCOMPARE(tile->text(), captions[i]);
             tiles << tile->geometry();
         }
-        for (int i = 0; i < 6; ++i) {
+        for (int i = 0; i < 7; ++i) {
             QCOMPARE(tiles[i].top(), tiles[i / 3 * 3].top());
             QCOMPARE(tiles[i].left(), tiles[i % 3].left());
         }
         QVERIFY(tiles[0].right() < tiles[1].left() && tiles[1].right() < tiles[2].left());
         QVERIFY(tiles[3].top() > tiles[0].bottom());
-        QVERIFY(!menu->findChild<QToolButton *>(QStringLiteral("sPanel10"))->isVisible());
+        QVERIFY(tiles[6].top() > tiles[3].bottom());
+        QVERIFY(tiles[6].bottom() < menu->height());
 
         // A second press while the menu is open brings up the same menu.
         shell.press(11);
@@ -217,11 +219,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
 
         // Each tile opens its own screen, or says politely that it is not there yet.
-        const std::pair<const char *, const char *> tiles[] = {
-            {"sPanel0", "TFormHASTAKAYIT"}, {"sPanel2", "TFormPOLIKLINIK"},
-            {"sPanel11", nullptr},          {"sPanel1", nullptr},
-            {"sPanel5", nullptr},           {"sPanel7", "TFormAyarlar"},
-            {"sSpeedButton1", nullptr}};
+        const std::pair<const char *, const char *> tiles[] = {{"sPanel0", "TFormHASTAKAYIT"},
+                                                               {"sPanel2", "TFormPOLIKLINIK"},
+                                                               {"sPanel11", nullptr},
+                                                               {"sPanel1", nullptr},
+                                                               {"sPanel5", nullptr},
+                                                               {"sPanel7", "TFormAyarlar"},
+                                                               {"sPanel10", "TFormODEMECIZELGESI"},
+                                                               {"sSpeedButton1", nullptr}};
         for (const auto &[name, screenClass] : tiles) {
             shell.clinic.prompter.clear();
             const QWidgetList before = QApplication::topLevelWidgets();

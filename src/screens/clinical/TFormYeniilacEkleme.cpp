@@ -6,7 +6,7 @@
 
 TFormYeniilacEkleme::TFormYeniilacEkleme(ClinicContext &context, QWidget *parent)
     : CatalogEntryDialog(QStringLiteral("YENİ İLAÇ EKLEME"), QStringLiteral("İlaç Adı :"),
-                         QStringLiteral("Etken \r\nMaddesi"), parent)
+                         QStringLiteral("Etken \nMaddesi"), parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("TFormYeniilacEkleme"));

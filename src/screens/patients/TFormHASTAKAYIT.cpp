@@ -8,6 +8,7 @@
 #include "db/ClinicContext.h"
 #include "db/ClinicPoller.h"
 #include "db/SafeAction.h"
+#include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/patients/PatientListModel.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "ui/BilledOnlyKey.h"
@@ -79,9 +80,9 @@ TFormHASTAKAYIT::TFormHASTAKAYIT(ClinicContext &context, QWidget *parent)
     connect(m_ui->sBitBtn7, &QPushButton::clicked, this, &TFormHASTAKAYIT::admit);
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->kapatButton2, &QPushButton::clicked, this, &QWidget::close);
-    NotReady::wire(
-        {m_ui->listeRaporuButton, m_ui->odemeRaporuButton, m_ui->cizelgeButton, m_ui->chatButton},
-        m_context.prompter());
+    connect(m_ui->cizelgeButton, &QPushButton::clicked, this, &TFormHASTAKAYIT::openLedger);
+    NotReady::wire({m_ui->listeRaporuButton, m_ui->odemeRaporuButton, m_ui->chatButton},
+                   m_context.prompter());
 
     installBilledOnlyKey(this, m_context.billedOnly());
 
@@ -345,6 +346,22 @@ qint64 TFormHASTAKAYIT::selectedListPatient() const
     const QModelIndex current = m_ui->DBGrid1->currentIndex();
     return current.isValid() ? m_list->valueAt(current.row(), PatientListModel::No).toLongLong()
                              : 0;
+}
+
+void TFormHASTAKAYIT::openLedger()
+{
+    const qint64 patientNo = selectedListPatient();
+    if (patientNo == 0) {
+        m_context.prompter().inform(
+            QStringLiteral("Lütfen çizelgesini açacağınız hastayı listeden seçiniz."));
+        return;
+    }
+    SafeAction::run(m_context.prompter(), [&] {
+        auto ledger =
+            std::make_unique<TFormODEMECIZELGESI>(m_context, TFormODEMECIZELGESI::Copy::OfPatient);
+        ledger->showPatient(patientNo);
+        ScreenLauncher::open(ledger.release(), this, ScreenLauncher::Show::Centered);
+    });
 }
 
 void TFormHASTAKAYIT::loadFromList()

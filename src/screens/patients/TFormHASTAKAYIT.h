@@ -41,6 +41,7 @@ private:
     void startNew();
     void admit();
     void loadFromList();
+    void openLedger();
     void deleteFromList();
     void showListMenu(const QPoint &position);
     qint64 selectedListPatient() const;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Money.h"
+#include "reports/ReportDocument.h"
+
+#include <QDateTime>
+#include <QList>
+
+#include <optional>
+
+struct ClinicIdentity;
+struct Patient;
+
+// One row of a patient's payments as the report lists it; a charge's note row has no amount.
+struct LedgerPrintRow
+{
+    QString description;
+    std::optional<Money> amount;
+    QString type;
+    QDateTime moment;
+};
+
+// A patient's payment report ("ÖDEME ÇİZELGESİ") on A4: the clinic's header, the patient, one
+// shaded line per payment (a charge's note across the whole width) and the sum paid.
+namespace LedgerReport {
+
+ReportDocument build(const ClinicIdentity &clinic, const Patient &patient,
+                     const QList<LedgerPrintRow> &rows, const QDateTime &printedAt);
+
+} // namespace LedgerReport

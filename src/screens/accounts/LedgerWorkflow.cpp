@@ -1,0 +1,126 @@
+#include "LedgerWorkflow.h"
+
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/MoneyInput.h"
+#include "core/Prompter.h"
+#include "db/ClinicContext.h"
+#include "db/LedgerRepository.h"
+#include "reports/ClinicIdentity.h"
+#include "reports/LedgerReport.h"
+
+#include <QSqlRecord>
+
+const QStringList LedgerWorkflow::PaymentTypes{
+    QStringLiteral("NAKİT"), QStringLiteral("KREDİ KARTI "), QStringLiteral("HAVALE/EFT"),
+    QStringLiteral("ÇEK"),   QStringLiteral("SENET"),        QStringLiteral("AVANS")};
+
+LedgerWorkflow::LedgerWorkflow(ClinicContext &context, const std::optional<Patient> &patient)
+    : m_context(context)
+    , m_patient(patient)
+{
+}
+
+bool LedgerWorkflow::requirePatient()
+{
+    if (m_patient)
+        return true;
+    m_context.prompter().inform(
+        QStringLiteral("Lütfen önce HASTA SEÇ ile çizelgesini açacağınız hastayı seçiniz."));
+    return false;
+}
+
+QString LedgerWorkflow::patientName() const
+{
+    return m_patient->Adi + u' ' + m_patient->Soyadi;
+}
+
+bool LedgerWorkflow::canTakePayment()
+{
+    if (!requirePatient())
+        return false;
+    if (LedgerRepository(m_context.db()).balance(m_patient->no) > Money())
+        return true;
+    m_context.prompter().inform(
+        QStringLiteral("Lütfen Önce İşlem girip Bekleyen Ödemenin mevcut olduğundan emin olunuz."));
+    return false;
+}
+
+bool LedgerWorkflow::pay(const PaymentInput &input)
+{
+    if (!requirePatient())
+        return false;
+    Prompter &prompter = m_context.prompter();
+    if (input.amount.trimmed().isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen Tutar Giriniz."));
+        return false;
+    }
+    const std::optional<Money> amount = MoneyInput::parse(input.amount);
+    if (!amount) {
+        prompter.warn(MoneyInput::invalidText(QStringLiteral("Ödeme tutarı"), input.amount));
+        return false;
+    }
+    if (*amount <= Money()) {
+        prompter.inform(QStringLiteral("Lütfen Tutar Giriniz."));
+        return false;
+    }
+    if (input.type.trimmed().isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen Ödeme Türü Giriniz."));
+        return false;
+    }
+    LedgerRepository(m_context.db())
+        .pay({m_patient->no, patientName(), *amount, input.type, input.note,
+              QDateTime(input.date, QTime(input.time.hour(), input.time.minute()))});
+    return true;
+}
+
+std::optional<Money> LedgerWorkflow::chargeTotal(const QString &price, const QString &discount)
+{
+    const std::optional<Money> listed = MoneyInput::parse(price);
+    const std::optional<Money> off =
+        discount.trimmed().isEmpty() ? std::optional<Money>(Money()) : MoneyInput::parse(discount);
+    if (!listed || !off)
+        return std::nullopt;
+    return *listed - *off;
+}
+
+bool LedgerWorkflow::charge(const ChargeInput &input)
+{
+    if (!requirePatient())
+        return false;
+    Prompter &prompter = m_context.prompter();
+    if (input.service.trimmed().isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen İşlem Seçiniz."));
+        return false;
+    }
+    if (!MoneyInput::parse(input.price)) {
+        prompter.warn(MoneyInput::invalidText(QStringLiteral("İşlem tutarı"), input.price));
+        return false;
+    }
+    const std::optional<Money> total = chargeTotal(input.price, input.discount);
+    if (!total) {
+        prompter.warn(MoneyInput::invalidText(QStringLiteral("İndirim"), input.discount));
+        return false;
+    }
+    const QString description = QStringLiteral("İşlem Adı:") + input.service +
+                                QStringLiteral(" Tutar:") + total->toDisplay() +
+                                QStringLiteral(" İndirim: ") + input.discount;
+    LedgerRepository(m_context.db())
+        .charge({m_patient->no, patientName(), input.service, *total, description,
+                 m_context.clock().now()});
+    return true;
+}
+
+ReportDocument LedgerWorkflow::report() const
+{
+    QList<LedgerPrintRow> rows;
+    const Patient patient = m_patient.value_or(Patient());
+    const SqlStatement payments = LedgerRepository(m_context.db()).paymentsQuery(patient.no);
+    for (const QSqlRecord &row : m_context.db().records(payments.sql, payments.params))
+        rows.append({row.value(0).toString(),
+                     row.isNull(1) ? std::nullopt
+                                   : std::optional(Money::fromUnits(row.value(1).toLongLong())),
+                     row.value(2).toString(), DateText::fromSqlStamp(row.value(3))});
+    return LedgerReport::build(ClinicIdentity::load(m_context.db()), patient, rows,
+                               m_context.clock().now());
+}

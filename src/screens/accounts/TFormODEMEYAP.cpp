@@ -1,0 +1,85 @@
+#include "TFormODEMEYAP.h"
+
+#include "core/Clock.h"
+#include "db/ClinicContext.h"
+#include "db/SafeAction.h"
+#include "screens/accounts/LedgerWorkflow.h"
+#include "ui/InputRules.h"
+#include "ui/MoneyEdit.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+TFormODEMEYAP::TFormODEMEYAP(ClinicContext &context, const std::optional<Patient> &patient,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , m_context(context)
+    , m_patient(patient)
+    , m_amount(new MoneyEdit(this))
+    , m_type(new QComboBox(this))
+    , m_note(new QPlainTextEdit(this))
+    , m_date(new QDateEdit(this))
+    , m_time(new QTimeEdit(this))
+{
+    setObjectName(QStringLiteral("TFormODEMEYAP"));
+    setWindowTitle(QStringLiteral("ÖDEME YAP"));
+    m_amount->setObjectName(QStringLiteral("odemeTutari"));
+    m_type->setObjectName(QStringLiteral("odemeTipi"));
+    m_type->setEditable(true);
+    m_type->addItems(LedgerWorkflow::PaymentTypes);
+    m_type->setCurrentIndex(-1);
+    m_note->setObjectName(QStringLiteral("aciklama"));
+    m_note->setTabChangesFocus(true);
+    m_note->setMaximumHeight(90);
+    const QDateTime now = context.clock().now();
+    m_date->setObjectName(QStringLiteral("odemeTarihi"));
+    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_date->setCalendarPopup(true);
+    m_date->setDate(now.date());
+    InputRules::typedDates(m_date);
+    m_time->setObjectName(QStringLiteral("odemeSaati"));
+    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_time->setTime(now.time());
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Ödeme Tutarı :"), m_amount);
+    form->addRow(QStringLiteral("Ödeme Tipi :"), m_type);
+    form->addRow(QStringLiteral("Açıklama :"), m_note);
+    form->addRow(QStringLiteral("Ödeme Tarihi :"), m_date);
+    form->addRow(QStringLiteral("Ödeme Saati :"), m_time);
+    auto *save = new QPushButton(QStringLiteral("KAYDET"), this);
+    save->setObjectName(QStringLiteral("kaydetButton"));
+    auto *close = new QPushButton(QStringLiteral("KAPAT"), this);
+    close->setObjectName(QStringLiteral("kapatButton"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, &TFormODEMEYAP::save);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_amount, &QLineEdit::returnPressed, m_type, qOverload<>(&QWidget::setFocus));
+    resize(420, 300);
+    m_amount->setFocus();
+}
+
+void TFormODEMEYAP::save()
+{
+    bool stored = false;
+    SafeAction::run(m_context.prompter(), [&] {
+        stored = LedgerWorkflow(m_context, m_patient)
+                     .pay({m_amount->text(), m_type->currentText(), m_note->toPlainText(),
+                           m_date->date(), m_time->time()});
+    });
+    if (!stored)
+        return;
+    emit paid();
+    close();
+}
