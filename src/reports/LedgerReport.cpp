@@ -13,12 +13,11 @@ ReportDocument build(const ClinicIdentity &clinic, const Patient &patient,
     ReportBuilder report(QStringLiteral("Ödeme Çizelgesi - ") + name, PageSizes::A4Portrait,
                          printedAt);
     report.clinicHeader(clinic).title(QStringLiteral(" ÖDEME ÇİZELGESİ"));
-    report.line(name, Qt::AlignLeft, ReportFont{11, true})
-        .line(QStringLiteral("T.C : ") + patient.TCNo)
-        .line(QStringLiteral("TEL : ") + patient.Telefon)
-        .line(patient.Adres)
-        .line(QStringLiteral("MESLEK : ") + patient.Meslek)
-        .spacer(3);
+    report.headerLine(name, ReportFont{11, true})
+        .headerLine(QStringLiteral("T.C : ") + patient.TCNo)
+        .headerLine(QStringLiteral("TEL : ") + patient.Telefon)
+        .headerLine(patient.Adres)
+        .headerLine(QStringLiteral("MESLEK : ") + patient.Meslek);
     report
         .columns({{QStringLiteral("AÇIKLAMA"), 3},
                   {QStringLiteral("ÖDEME TİPİ"), 1.2},

@@ -338,10 +338,22 @@ ReportBuilder &ReportBuilder::paragraph(const QString &text)
 ReportBuilder &ReportBuilder::line(const QString &text, Qt::Alignment alignment,
                                    const ReportFont &font)
 {
+    m_document.body << lineBand(text, alignment, font);
+    return *this;
+}
+
+ReportBuilder &ReportBuilder::headerLine(const QString &text, const ReportFont &font)
+{
+    m_header << lineBand(text, Qt::AlignLeft, font);
+    return *this;
+}
+
+ReportBand ReportBuilder::lineBand(const QString &text, Qt::Alignment alignment,
+                                   const ReportFont &font) const
+{
     ReportBand band;
     band.items << textItem(0, 0, contentWidth(), text, font, alignment | Qt::AlignTop);
-    m_document.body << band;
-    return *this;
+    return band;
 }
 
 ReportBuilder &ReportBuilder::spacer(qreal heightMm)

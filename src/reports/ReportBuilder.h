@@ -100,6 +100,8 @@ public:
     ReportBuilder &paragraph(const QString &text);
     ReportBuilder &line(const QString &text, Qt::Alignment alignment = Qt::AlignLeft,
                         const ReportFont &font = {});
+    // A line of the header, under the title and above the column titles.
+    ReportBuilder &headerLine(const QString &text, const ReportFont &font = {});
     ReportBuilder &spacer(qreal heightMm);
     // Any other band, placed in the flow as it is.
     ReportBuilder &band(const ReportBand &band);
@@ -117,6 +119,7 @@ public:
 
 private:
     ReportBuilder &identityHeader(const ClinicIdentity &clinic, bool allCapitals, bool withContact);
+    ReportBand lineBand(const QString &text, Qt::Alignment alignment, const ReportFont &font) const;
     ReportBand sumsBand(BandKind kind, const QString &label, const QList<Money> &sums) const;
     void keepLastRowWithNext();
 

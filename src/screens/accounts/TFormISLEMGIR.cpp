@@ -4,11 +4,10 @@
 #include "db/SafeAction.h"
 #include "db/ServiceRepository.h"
 #include "screens/accounts/LedgerWorkflow.h"
+#include "ui/FormDialog.h"
 #include "ui/MoneyEdit.h"
 
 #include <QComboBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,22 +46,10 @@ TFormISLEMGIR::TFormISLEMGIR(ClinicContext &context, const std::optional<Patient
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     m_total->setFont(bold);
 
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("İşlem :"), m_service);
-    form->addRow(QStringLiteral("İşlem Tutarı :"), m_price);
-    form->addRow(QStringLiteral("İndirim :"), m_discount);
-    form->addRow(QStringLiteral("Toplam Tutar :"), m_total);
-    auto *save = new QPushButton(QStringLiteral("KAYDET"), this);
-    save->setObjectName(QStringLiteral("kaydetButton"));
-    auto *close = new QPushButton(QStringLiteral("KAPAT"), this);
-    close->setObjectName(QStringLiteral("kapatButton"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(close);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    QPushButton *save = FormDialog::lay(this, {{QStringLiteral("İşlem :"), m_service},
+                                               {QStringLiteral("İşlem Tutarı :"), m_price},
+                                               {QStringLiteral("İndirim :"), m_discount},
+                                               {QStringLiteral("Toplam Tutar :"), m_total}});
 
     connect(m_service, &QComboBox::textActivated, this, &TFormISLEMGIR::chooseService);
     // A new price starts without a discount.
@@ -72,7 +59,6 @@ TFormISLEMGIR::TFormISLEMGIR(ClinicContext &context, const std::optional<Patient
     });
     connect(m_discount, &QLineEdit::textEdited, this, &TFormISLEMGIR::showTotal);
     connect(save, &QPushButton::clicked, this, &TFormISLEMGIR::save);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
     resize(440, 230);
 }
 

@@ -4,13 +4,12 @@
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
 #include "screens/accounts/LedgerWorkflow.h"
+#include "ui/FormDialog.h"
 #include "ui/InputRules.h"
 #include "ui/MoneyEdit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -46,25 +45,12 @@ TFormODEMEYAP::TFormODEMEYAP(ClinicContext &context, const std::optional<Patient
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_time->setTime(now.time());
 
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Ödeme Tutarı :"), m_amount);
-    form->addRow(QStringLiteral("Ödeme Tipi :"), m_type);
-    form->addRow(QStringLiteral("Açıklama :"), m_note);
-    form->addRow(QStringLiteral("Ödeme Tarihi :"), m_date);
-    form->addRow(QStringLiteral("Ödeme Saati :"), m_time);
-    auto *save = new QPushButton(QStringLiteral("KAYDET"), this);
-    save->setObjectName(QStringLiteral("kaydetButton"));
-    auto *close = new QPushButton(QStringLiteral("KAPAT"), this);
-    close->setObjectName(QStringLiteral("kapatButton"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(save);
-    buttons->addWidget(close);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addLayout(buttons);
+    QPushButton *save = FormDialog::lay(this, {{QStringLiteral("Ödeme Tutarı :"), m_amount},
+                                               {QStringLiteral("Ödeme Tipi :"), m_type},
+                                               {QStringLiteral("Açıklama :"), m_note},
+                                               {QStringLiteral("Ödeme Tarihi :"), m_date},
+                                               {QStringLiteral("Ödeme Saati :"), m_time}});
     connect(save, &QPushButton::clicked, this, &TFormODEMEYAP::save);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_amount, &QLineEdit::returnPressed, m_type, qOverload<>(&QWidget::setFocus));
     resize(420, 300);
     m_amount->setFocus();

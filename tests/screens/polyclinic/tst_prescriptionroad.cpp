@@ -1,13 +1,13 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
 #include "GuiTesting.h"
+#include "PreviewCapture.h"
 #include "Screenshots.h"
 #include "TypeText.h"
 #include "db/DiagnosisRepository.h"
 #include "screens/clinical/TFormReceteOlustur.h"
 #include "screens/clinical/TFormilacListesi.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
-#include "ui/ReportPreviewDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 // A prescription through the real screens: the doctor calls a patient with a diagnosis, opens
@@ -30,32 +29,6 @@ using GuiTesting::topLevel;
 class TestPrescriptionRoad : public QObject
 {
     Q_OBJECT
-
-    // The pages of the next print preview, closed once looked at.
-    struct Preview
-    {
-        int pages = 0;
-        QString text;
-    };
-    static void closeNextPreview(Preview &seen, const QString &screenshot)
-    {
-        QTimer::singleShot(0, [&seen, screenshot] {
-            auto *preview = topLevel<ReportPreviewDialog>();
-            if (!preview) {
-                closeNextPreview(seen, screenshot);
-                return;
-            }
-            seen.pages = int(preview->report().pages.size());
-            QStringList texts;
-            for (const ReportPage &page : preview->report().pages)
-                for (const PlacedBand &band : page.bands)
-                    texts << band.text();
-            seen.text = texts.join(u'\n');
-            if (!screenshot.isEmpty())
-                saveScreenshot(preview, screenshot);
-            preview->reject();
-        });
-    }
 
     static QTableView *linesOf(TFormReceteOlustur *screen)
     {
@@ -155,8 +128,8 @@ private slots:
         // The print before saving, in the purple layout without diagnoses.
         child<QCheckBox>(prescription, QStringLiteral("MORRECETE"))->setChecked(true);
         child<QCheckBox>(prescription, QStringLiteral("ICDOLMASIN"))->setChecked(true);
-        Preview printed;
-        closeNextPreview(printed, QStringLiteral("mor-recete"));
+        PreviewCapture printed;
+        printed.takeNext(QStringLiteral("mor-recete"));
         child<QPushButton>(prescription, QStringLiteral("yazdirButton"))->click();
         QCOMPARE(printed.pages, 1);
         QVERIFY2(printed.text.contains(QStringLiteral("MOR REÇETE")), qPrintable(printed.text));
@@ -192,8 +165,8 @@ private slots:
 
         // Printed again from the list, with the stored diagnoses.
         list->setCurrentIndex(list->model()->index(0, 0));
-        Preview reprinted;
-        closeNextPreview(reprinted, QStringLiteral("recete-yeniden"));
+        PreviewCapture reprinted;
+        reprinted.takeNext(QStringLiteral("recete-yeniden"));
         child<QAction>(list, QStringLiteral("R3"))->trigger();
         QVERIFY2(reprinted.text.contains(QStringLiteral("O21.0 | Hafif hiperemezis gravidarum")),
                  qPrintable(reprinted.text));
