@@ -16,7 +16,10 @@
 #include "db/ConnectionGuard.h"
 #include "db/DiagnosisRepository.h"
 #include "db/ExaminationRepository.h"
+#include "db/LedgerRepository.h"
 #include "db/PagedQueryModel.h"
+#include "db/PatientRepository.h"
+#include "screens/accounts/LedgerModel.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/clinical/PrescriptionWorkflow.h"
 #include "screens/patients/PatientListModel.h"
@@ -405,6 +408,28 @@ void addExaminationSave(BenchClinic &clinic)
     add("Examination/Update", InteractiveMs, saveCase(true));
 }
 
+void addLedger(BenchClinic &clinic)
+{
+    // Opening the ledger of the patient with the most examinations: the patient, the account
+    // and visit figures and the first page of payments, read as the ledger screen reads them.
+    add("Ledger/OpenBusiestPatient", InteractiveMs, [&clinic](benchmark::State &state) {
+        Database &db = clinic.db();
+        const qint64 patientNo =
+            db.scalar(QStringLiteral("SELECT HASTA_NO FROM MUAYENE_TAKIP GROUP BY HASTA_NO "
+                                     "ORDER BY count(*) DESC LIMIT 1"))
+                .toLongLong();
+        LedgerModel payments;
+        LedgerFigures figures;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(PatientRepository(db).findByNo(patientNo));
+            figures = LedgerRepository(db).figures(patientNo);
+            payments.setStatement(db, LedgerRepository(db).paymentsQuery(patientNo));
+        }
+        state.counters["examinations"] = figures.examinations;
+        state.counters["rows"] = payments.rowCount();
+    });
+}
+
 void addSummary(BenchClinic &clinic)
 {
     using Period = GeneralSummaryWorkflow::Period;
@@ -483,6 +508,7 @@ int main(int argc, char *argv[])
         addPrescriptionSave(clinic);
         addExaminationSave(clinic);
         addSummary(clinic);
+        addLedger(clinic);
         addAdmission(clinic);
         CheckingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
