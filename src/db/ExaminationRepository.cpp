@@ -125,6 +125,11 @@ std::optional<Examination> ExaminationRepository::findOne(const QString &where,
     return examinationFrom(query);
 }
 
+std::optional<Examination> ExaminationRepository::find(qint64 examinationNo) const
+{
+    return findOne(QStringLiteral("MUAYENE_NO = ?"), {examinationNo});
+}
+
 std::optional<Examination> ExaminationRepository::findVisit(qint64 patientNo,
                                                             const QString &protocolNo) const
 {

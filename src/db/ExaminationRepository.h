@@ -30,6 +30,8 @@ public:
     {
     }
 
+    // One examination record by its number.
+    std::optional<Examination> find(qint64 examinationNo) const;
     // The record of one visit of a patient.
     std::optional<Examination> findVisit(qint64 patientNo, const QString &protocolNo) const;
     // The patient's latest examination by date (the last of the date order).
