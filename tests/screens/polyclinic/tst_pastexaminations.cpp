@@ -1,10 +1,18 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
 #include "GuiTesting.h"
+#include "core/MoneyInput.h"
+#include "db/ExaminationRepository.h"
+#include "db/ServiceRepository.h"
 #include "screens/polyclinic/ExaminationState.h"
 #include "screens/polyclinic/ExaminationTransferWorkflow.h"
+#include "screens/polyclinic/SelectedExamination.h"
+#include "screens/polyclinic/ServiceUpdateWorkflow.h"
 #include "screens/polyclinic/TFormBEKLEYENLER.h"
+#include "screens/polyclinic/TFormTUTAREKLEME.h"
+#include "ui/MoneyEdit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSqlRecord>
 #include <QTableView>
@@ -140,9 +148,37 @@ WrongPatient examinedUnderTheWrongPatient(ClinicFixture &clinic)
     return setUp;
 }
 
+// A visit of AYŞE YILMAZ, examined and billed as "Poliklinik Muayene" for 500,00 with the
+// given control flag, and another visit of hers billed the same; "Ultrason" costs 1.250,00.
+void billedVisits(ClinicFixture &clinic, int control)
+{
+    Database &db = clinic.db();
+    Service ultrasound;
+    ultrasound.HIZMETIN_TANIMI = QStringLiteral("Ultrason");
+    ultrasound.HIZMETIN_FIYATI = Money::fromLira(1250);
+    ServiceRepository(db).add(ultrasound);
+    ClinicRecords::AdmissionRow visit = ayseExaminedToday(clinic);
+    visit.control = control;
+    for (const QString &protocolNo : {wrongVisit, otherVisit}) {
+        visit.protocolNo = protocolNo;
+        ClinicRecords::admission(db, visit);
+        ClinicRecords::examination(
+            db, {{QStringLiteral("HASTA_NO"), visit.patientNo},
+                 {QStringLiteral("HASTA_ADI"), QStringLiteral("AYŞE")},
+                 {QStringLiteral("HASTA_SOYADI"), QStringLiteral("YILMAZ")},
+                 {QStringLiteral("TARIH"), QStringLiteral("2026-03-09")},
+                 {QStringLiteral("PROTOKOL_NO"), protocolNo},
+                 {QStringLiteral("KONTROL"), control},
+                 {QStringLiteral("FATURA_TIPI"), QStringLiteral("Poliklinik Muayene")},
+                 {QStringLiteral("FATURA_FIYATI"), Money::fromLira(500).units()},
+                 {QStringLiteral("FATURA_HIZMET_NO"), 1}});
+    }
+}
+
 } // namespace
 
-// Moving a past examination to a waiting patient ("BAŞKA HASTAYA AKTAR", "BELEYEN HASTALAR").
+// The two commands on a past examination: moving it to a waiting patient ("BAŞKA HASTAYA
+// AKTAR", "BELEYEN HASTALAR") and billing it as another service ("HİZMET GÜNCELLEME").
 class TestPastExaminations : public QObject
 {
     Q_OBJECT
@@ -150,23 +186,30 @@ class TestPastExaminations : public QObject
 private slots:
     void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
-    // Only a called patient's stored examination is moved.
+    // Both commands act only on a called patient's stored examination with a protocol number.
     void commandsNeedAnExaminationOfTheCalledPatient_data()
     {
+        QTest::addColumn<bool>("transfer");
         QTest::addColumn<bool>("called");
         QTest::addColumn<QString>("examination"); // "stored", "none" or "gone"
         QTest::addColumn<QString>("message");
         const QString noPatient = QStringLiteral("Lütfen Önce Hasta Seçiniz.");
-        QTest::newRow("without a called patient") << false << "stored" << noPatient;
-        QTest::newRow("on an empty list")
-            << true << "none" << QStringLiteral("Hastanın kayıtlı bir muayenesi bulunmamaktadır.");
-        QTest::newRow("on an examination deleted elsewhere")
-            << true << "gone"
-            << QStringLiteral("Seçilen muayene bulunamadı; başka bir istasyonda silinmiş ya da "
-                              "başka hastaya aktarılmış olabilir.");
+        for (const bool transfer : {true, false}) {
+            const char *command = transfer ? "transfer" : "service update";
+            QTest::addRow("%s without a called patient", command)
+                << transfer << false << "stored" << noPatient;
+            QTest::addRow("%s on an empty list", command)
+                << transfer << true << "none"
+                << QStringLiteral("Hastanın kayıtlı bir muayenesi bulunmamaktadır.");
+            QTest::addRow("%s on an examination deleted elsewhere", command)
+                << transfer << true << "gone"
+                << QStringLiteral("Seçilen muayene bulunamadı; başka bir istasyonda silinmiş ya "
+                                  "da başka hastaya aktarılmış olabilir.");
+        }
     }
     void commandsNeedAnExaminationOfTheCalledPatient()
     {
+        QFETCH(bool, transfer);
         QFETCH(bool, called);
         QFETCH(QString, examination);
         QFETCH(QString, message);
@@ -181,7 +224,10 @@ private slots:
         else if (examination == QLatin1String("gone"))
             clinic.db().exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE MUAYENE_NO = ?"),
                              {examinationNo});
-        QVERIFY(!ExaminationTransferWorkflow(clinic.context()).start(state, examinationNo));
+        const std::optional<Examination> chosen =
+            transfer ? ExaminationTransferWorkflow(clinic.context()).start(state, examinationNo)
+                     : SelectedExamination::read(clinic.context(), state, examinationNo);
+        QVERIFY(!chosen);
         QCOMPARE(clinic.prompter.texts(), QStringList(message));
     }
 
@@ -384,6 +430,124 @@ private slots:
             titles << list->headerData(column, Qt::Horizontal).toString();
         QCOMPARE(titles, QStringList({"DURUM", "SIRA", "HASTA ADI SOYADI", "YAŞI", "T.C KİMLİK NO",
                                       "TARİH"}));
+    }
+
+    // KONTROL follows the service on the examination and its admission; the admission's
+    // status stays.
+    void serviceUpdate_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("examination"); // KONTROL|FATURA_FIYATI|FATURA_TIPI|HIZMET_NO
+        QTest::newRow("to the control visit") << "Poliklinik Kontrol"
+                                              << "0" << 1 << "1|0|Poliklinik Kontrol|2";
+        QTest::newRow("to another service") << "Ultrason"
+                                            << "1.250,50" << 0 << "0|12505000|Ultrason|3";
+    }
+    void serviceUpdate()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, amount);
+        QFETCH(int, control);
+        QFETCH(QString, examination);
+        ClinicFixture clinic;
+        Database &db = clinic.db();
+        billedVisits(clinic, 1 - control);
+        const QString otherBefore = everyVisitRow(db).filter(otherVisit).join(u'\n');
+
+        QVERIFY(ServiceUpdateWorkflow(clinic.context()).save(wrongVisit, service, amount));
+        QCOMPARE(clinic.prompter.texts(),
+                 QStringList(QStringLiteral("İşleminiz Başarıyla Gerçekleştirildi.")));
+        QCOMPARE(rows(db,
+                      QStringLiteral("SELECT KONTROL, FATURA_FIYATI, FATURA_TIPI, "
+                                     "FATURA_HIZMET_NO FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = ?"),
+                      {wrongVisit}),
+                 QStringList(examination));
+        QCOMPARE(rows(db,
+                      QStringLiteral("SELECT islem, KONTROL, Sonuc, Kabul FROM Randevu WHERE "
+                                     "PROTOKOL_NO = ?"),
+                      {wrongVisit}),
+                 QStringList(QStringLiteral("%1|%2|Bitti|1").arg(service).arg(control)));
+        QCOMPARE(everyVisitRow(db).filter(otherVisit).join(u'\n'), otherBefore);
+    }
+
+    void serviceUpdateRefused_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("examinationGone");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no service chosen")
+            << ""
+            << "100" << false << QStringLiteral("Lütfen Hizmet Seçiniz.");
+        for (const char *typed : {"1500.50", "yüz", ""})
+            QTest::addRow("amount \"%s\"", typed)
+                << "Ultrason" << QString::fromUtf8(typed) << false
+                << MoneyInput::invalidText(QStringLiteral("Tutar"), QString::fromUtf8(typed));
+        QTest::newRow("service deleted meanwhile")
+            << "Eski Hizmet"
+            << "100" << false
+            << QStringLiteral("\"Eski Hizmet\" hizmeti bulunamadı; hizmet tanımlarından silinmiş "
+                              "olabilir. Güncelleme yapılmadı.");
+        // Its admission row stays as it is.
+        QTest::newRow("examination deleted meanwhile")
+            << "Ultrason"
+            << "100" << true
+            << QStringLiteral("7000000001 protokol numaralı muayene kaydı bulunamadı (silinmiş "
+                              "ya da başka hastaya aktarılmış olabilir); güncelleme yapılmadı.");
+    }
+    void serviceUpdateRefused()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, amount);
+        QFETCH(bool, examinationGone);
+        QFETCH(QString, message);
+        ClinicFixture clinic;
+        billedVisits(clinic, 0);
+        if (examinationGone)
+            clinic.db().exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = ?"),
+                             {wrongVisit});
+        const QStringList before = everyVisitRow(clinic.db());
+        QVERIFY(!ServiceUpdateWorkflow(clinic.context()).save(wrongVisit, service, amount));
+        QCOMPARE(clinic.prompter.texts(), QStringList(message));
+        QCOMPARE(everyVisitRow(clinic.db()), before);
+    }
+
+    // The dialog shows the stored examination; a service it was billed as that is no longer
+    // offered is not chosen for it, and choosing a service brings its price.
+    void serviceDialogShowsTheExamination_data()
+    {
+        QTest::addColumn<QString>("billedAs");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("offered") << "Ultrason" << 2;
+        QTest::newRow("no longer offered") << "Eski Hizmet" << -1;
+    }
+    void serviceDialogShowsTheExamination()
+    {
+        QFETCH(QString, billedAs);
+        QFETCH(int, chosen);
+        ClinicFixture clinic;
+        billedVisits(clinic, 0);
+        clinic.db().exec(QStringLiteral("UPDATE MUAYENE_TAKIP SET FATURA_TIPI = ?"), {billedAs});
+        const std::optional<Examination> examination = ExaminationRepository(clinic.db()).find(1);
+        QVERIFY(examination);
+        TFormTUTAREKLEME dialog(clinic.context(), *examination);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("HİZMET GÜNCELLEME"));
+        QCOMPARE(child<QLabel>(&dialog, QStringLiteral("Label1"))->text(), wrongVisit);
+        QCOMPARE(child<QLabel>(&dialog, QStringLiteral("adiSoyadi"))->text(),
+                 QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(child<QLabel>(&dialog, QStringLiteral("islemTarihi"))->text(),
+                 QStringLiteral("09.03.2026"));
+        auto *services = child<QComboBox>(&dialog, QStringLiteral("sComboBox1"));
+        QCOMPARE(services->count(), 3);
+        QCOMPARE(services->currentIndex(), chosen);
+        auto *amount = child<MoneyEdit>(&dialog, QStringLiteral("sCurrencyEdit1"));
+        QCOMPARE(amount->text(), QStringLiteral("500,00"));
+
+        services->setCurrentIndex(2);
+        emit services->activated(2);
+        QCOMPARE(amount->text(), QStringLiteral("1.250,00"));
     }
 };
 
