@@ -35,6 +35,12 @@ Admission admissionFrom(const QSqlQuery &query)
     return admission;
 }
 
+// The admission lists' columns (AdmissionRepository::ListColumn).
+const QString listSelect =
+    QStringLiteral("SELECT no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo, %1 AS Tarih, KONTROL, "
+                   "islem, Kabul FROM Randevu")
+        .arg(DateText::sqlDateTextOf(QStringLiteral("Randevu.Tarih")));
+
 std::optional<qint64> highestIn(const Database &db, const QString &table)
 {
     const QVariant value = db.scalar(
@@ -173,12 +179,14 @@ SqlStatement AdmissionRepository::worklistQuery(const WorklistFilter &filter,
     const QString order = !filter.day && filter.view == View::LastTenDays
                               ? QStringLiteral("+no DESC")
                               : QStringLiteral("Kabul, sira, no");
-    return SqlStatement{
-        QStringLiteral("SELECT no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo, %1 AS Tarih, KONTROL, "
-                       "islem, Kabul FROM Randevu WHERE %2 ORDER BY %3")
-            .arg(DateText::sqlDateTextOf(QStringLiteral("Randevu.Tarih")),
-                 conditions.join(QStringLiteral(" AND ")), order),
-        params};
+    return SqlStatement{listSelect + QStringLiteral(" WHERE %1 ORDER BY %2")
+                                         .arg(conditions.join(QStringLiteral(" AND ")), order),
+                        params};
+}
+
+SqlStatement AdmissionRepository::waitingQuery() const
+{
+    return SqlStatement{listSelect + QStringLiteral(" WHERE Kabul = '0' ORDER BY no DESC"), {}};
 }
 
 void AdmissionRepository::markExamined(qint64 no, qint64 unbilledMarker)

@@ -36,6 +36,21 @@ struct WorklistFilter
 class AdmissionRepository
 {
 public:
+    // The columns of the admission lists (worklistQuery, waitingQuery), in order.
+    enum ListColumn
+    {
+        No,
+        Sonuc,
+        Sira,
+        AdiSoyadi,
+        HastaYasi,
+        TCNo,
+        Tarih, // "dd.MM.yyyy"
+        Kontrol,
+        Islem,
+        Kabul
+    };
+
     explicit AdmissionRepository(Database &db)
         : m_db(db)
     {
@@ -62,9 +77,10 @@ public:
     void setUnbilledMarker(qint64 no, qint64 unbilledMarker);
     // Admissions of that day still waiting to be called.
     int waitingCountOn(const QDate &day) const;
-    // The worklist rows, read afresh. Columns: no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo,
-    // Tarih ("dd.MM.yyyy"), KONTROL, islem, Kabul.
+    // The worklist rows, read afresh, in ListColumn order.
     SqlStatement worklistQuery(const WorklistFilter &filter, const QDate &today) const;
+    // Every admission still waiting, whatever its day, newest first, in ListColumn order.
+    SqlStatement waitingQuery() const;
 
 private:
     Database &m_db;

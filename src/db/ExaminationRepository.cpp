@@ -125,6 +125,11 @@ std::optional<Examination> ExaminationRepository::findOne(const QString &where,
     return examinationFrom(query);
 }
 
+std::optional<Examination> ExaminationRepository::find(qint64 examinationNo) const
+{
+    return findOne(QStringLiteral("MUAYENE_NO = ?"), {examinationNo});
+}
+
 std::optional<Examination> ExaminationRepository::findVisit(qint64 patientNo,
                                                             const QString &protocolNo) const
 {
@@ -222,4 +227,22 @@ int ExaminationRepository::updateVisit(const QString &protocolNo, const Database
 {
     return m_db.update(QStringLiteral("MUAYENE_TAKIP"), fields, QStringLiteral("PROTOKOL_NO = ?"),
                        {protocolNo});
+}
+
+bool ExaminationRepository::changeService(const QString &protocolNo, const Service &service,
+                                          Money amount)
+{
+    const int control = service.isControlVisit() ? 1 : 0;
+    return m_db.transaction([&] {
+        if (updateVisit(protocolNo, {{QStringLiteral("KONTROL"), control},
+                                     {QStringLiteral("FATURA_FIYATI"), amount.units()},
+                                     {QStringLiteral("FATURA_TIPI"), service.HIZMETIN_TANIMI},
+                                     {QStringLiteral("FATURA_HIZMET_NO"), service.HIZMET_NO}}) == 0)
+            return false;
+        m_db.update(QStringLiteral("Randevu"),
+                    {{QStringLiteral("islem"), service.HIZMETIN_TANIMI},
+                     {QStringLiteral("KONTROL"), control}},
+                    QStringLiteral("PROTOKOL_NO = ?"), {protocolNo});
+        return true;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Examination.h"
+#include "db/Service.h"
 
 #include "db/SqlStatement.h"
 #include <QList>
@@ -30,6 +31,8 @@ public:
     {
     }
 
+    // One examination record by its number.
+    std::optional<Examination> find(qint64 examinationNo) const;
     // The record of one visit of a patient.
     std::optional<Examination> findVisit(qint64 patientNo, const QString &protocolNo) const;
     // The patient's latest examination by date (the last of the date order).
@@ -40,6 +43,10 @@ public:
     qint64 insert(const Examination &examination);
     // Changes the given columns of the visit's record; returns how many rows changed.
     int updateVisit(const QString &protocolNo, const Database::Fields &fields);
+    // Bills the visit as service at amount, in its examination records and its admission row
+    // (whose status stays), in one transaction. False, with nothing written, when the visit has
+    // no examination record (any more).
+    bool changeService(const QString &protocolNo, const Service &service, Money amount);
     // The examination columns the examination screen edits, as they are written.
     static Database::Fields editedColumns(const Examination &examination);
 

@@ -3,6 +3,7 @@
 #include "Screenshots.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
+#include "db/ExaminationRepository.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/clinical/TFormReceteOlustur.h"
 #include "screens/clinical/TFormilacListesi.h"
@@ -10,7 +11,9 @@
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
 #include "screens/polyclinic/ExaminationState.h"
+#include "screens/polyclinic/TFormBEKLEYENLER.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "screens/polyclinic/TFormTUTAREKLEME.h"
 #include "screens/settings/TFormAyarlar.h"
 #include "screens/summary/TFormGENELOZETI.h"
 #include "ui/ScreenLauncher.h"
@@ -99,10 +102,13 @@ private slots:
         ClinicFixture clinic;
         const ClinicRecords::AdmissionRow visit =
             ClinicRecords::waitingVisit(clinic.db(), clinic.clock.today());
-        ClinicRecords::examination(clinic.db(),
-                                   {{QStringLiteral("HASTA_NO"), visit.patientNo},
-                                    {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},
-                                    {QStringLiteral("TARIH"), QStringLiteral("2026-03-10")}});
+        const qint64 examinationNo = ClinicRecords::examination(
+            clinic.db(), {{QStringLiteral("HASTA_NO"), visit.patientNo},
+                          {QStringLiteral("HASTA_ADI"), QStringLiteral("AYŞE")},
+                          {QStringLiteral("HASTA_SOYADI"), QStringLiteral("YILMAZ")},
+                          {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},
+                          {QStringLiteral("TARIH"), QStringLiteral("2026-03-10")},
+                          {QStringLiteral("FATURA_TIPI"), QStringLiteral("Poliklinik Muayene")}});
         // A busy day: the worklist scrolls down, and its longest names and ages must leave the
         // T.C. numbers and dates whole.
         for (int queue = 2; queue <= 40; ++queue) {
@@ -121,6 +127,7 @@ private slots:
         Prescription prescription;
         prescription.patientName = visit.name;
         prescription.protocolNo = QStringLiteral("7000000001");
+        const Examination examination = *ExaminationRepository(clinic.db()).find(examinationNo);
         AdmissionRequest request;
         request.patientNo = visit.patientNo;
         request.fullName = visit.name;
@@ -147,6 +154,14 @@ private slots:
             {"TFormGENELOZETI", [](ClinicContext &c) { return new TFormGENELOZETI(c); },
              Show::Centered},
             {"TFormAyarlar", [](ClinicContext &c) { return new TFormAyarlar(c); }, Show::Centered},
+            {"TFormBEKLEYENLER",
+             [&visit](ClinicContext &c) {
+                 return new TFormBEKLEYENLER(c, QStringLiteral("7000000001"), visit.patientNo);
+             },
+             Show::Centered},
+            {"TFormTUTAREKLEME",
+             [&examination](ClinicContext &c) { return new TFormTUTAREKLEME(c, examination); },
+             Show::Centered},
         };
         for (const Opening &opening : openings) {
             QWidget *screen = opening.create(clinic.context());

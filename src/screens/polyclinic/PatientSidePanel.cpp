@@ -134,6 +134,14 @@ void PatientSidePanel::refreshPastExaminations(qint64 patientNo)
     hideColumns(ui().DBGrid4, {PastNo, PastKontrol, PastFatura, PastProtokol});
 }
 
+qint64 PatientSidePanel::currentPastExamination() const
+{
+    if (m_past->rowCount() == 0)
+        return 0;
+    const QModelIndex current = ui().DBGrid4->currentIndex();
+    return m_past->value(current.isValid() ? current.row() : 0, PastNo).toLongLong();
+}
+
 void PatientSidePanel::refreshAllExaminations()
 {
     if (!m_context)

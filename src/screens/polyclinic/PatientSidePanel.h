@@ -25,6 +25,9 @@ public:
     void showPatient(const ExaminationState &state);
     void refreshDiagnoses();
     void refreshPastExaminations(qint64 patientNo);
+    // The number of the past examination the list's cursor is on: the row chosen, else the
+    // first (newest); 0 when the list is empty.
+    qint64 currentPastExamination() const;
     // The list of every examination, with the search last used.
     void refreshAllExaminations();
 

@@ -20,6 +20,7 @@
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/FormBinder.h"
+#include "screens/polyclinic/PastExaminationCommands.h"
 #include "screens/polyclinic/PrescriptionsTab.h"
 #include "screens/polyclinic/SatDating.h"
 #include "screens/polyclinic/SharedExamFields.h"
@@ -150,14 +151,15 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
         m_ui->DateTimePicker4->setVisible(on);
     });
 
+    auto *pastCommands = new PastExaminationCommands(m_context, m_state, side, this);
+    connect(pastCommands, &PastExaminationCommands::transferred, this,
+            &TFormPOLIKLINIK::clearExamination);
+    connect(pastCommands, &PastExaminationCommands::serviceChanged, this,
+            &TFormPOLIKLINIK::refreshLists);
+
     // After a lost connection comes back, every list is read again.
-    connect(&context.connection(), &ConnectionGuard::reconnected, this, [this] {
-        m_ui->sagPanel->refresh();
-        SafeAction::run(m_context.prompter(), [this] {
-            showPatientRecords();
-            m_ui->solPanel->refreshAllExaminations();
-        });
-    });
+    connect(&context.connection(), &ConnectionGuard::reconnected, this,
+            &TFormPOLIKLINIK::refreshLists);
 
     connect(&context.poller(), &ClinicPoller::polled, this, &TFormPOLIKLINIK::tick);
     showState();
@@ -391,6 +393,15 @@ void TFormPOLIKLINIK::showPatientRecords()
     m_prescriptions->refresh();
 }
 
+void TFormPOLIKLINIK::refreshLists()
+{
+    m_ui->sagPanel->refresh();
+    SafeAction::run(m_context.prompter(), [this] {
+        showPatientRecords();
+        m_ui->solPanel->refreshAllExaminations();
+    });
+}
+
 void TFormPOLIKLINIK::clearExamination()
 {
     try {
@@ -592,19 +603,17 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
 }
 
 // What comes with later versions: the epicrisis and ultrasound records and prints,
-// the past examinations' actions, the attachments, chat, e-Nabız.
+// deleting a past examination, the attachments, chat, e-Nabız.
 void TFormPOLIKLINIK::wireNotReady()
 {
     const Ui::WorklistPanel &worklist = m_ui->sagPanel->ui();
     const Ui::PatientSidePanel &side = m_ui->solPanel->ui();
     const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
-    QList<QAbstractButton *> buttons{worklist.sBitBtn5,      worklist.sBitBtn16,
-                                     worklist.chatButton,    worklist.enabizButton,
-                                     worklist.enabizrecetem, side.gebelikRaporuButton,
-                                     side.aktarButton,       side.hizmetGuncelleButton,
-                                     side.gecmisSilButton,   extra.sBitBtn9,
-                                     extra.sButton8,         extra.sButton6,
-                                     extra.sButton5};
+    QList<QAbstractButton *> buttons{
+        worklist.sBitBtn5,     worklist.sBitBtn16,     worklist.chatButton,
+        worklist.enabizButton, worklist.enabizrecetem, side.gebelikRaporuButton,
+        side.gecmisSilButton,  extra.sBitBtn9,         extra.sButton8,
+        extra.sButton6,        extra.sButton5};
     for (AttachmentPanel *panel :
          {m_ui->belgeResimSekmesi->pictures(), m_ui->belgeResimSekmesi->documents()})
         buttons << panel->saveButton() << panel->filterButton() << panel->allButton();

@@ -46,6 +46,9 @@ private:
     void showState();
     void showPatientDetails();
     void showPatientRecords();
+    // Reads the worklist (its current view), the called patient's records and the list of
+    // every examination again.
+    void refreshLists();
     void callAdmission(qint64 admissionNo);
     void clearExamination();
     void shareWidth();

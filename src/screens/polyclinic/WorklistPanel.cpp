@@ -12,19 +12,7 @@
 
 namespace {
 
-enum Column
-{
-    No,
-    Sonuc,
-    Sira,
-    AdiSoyadi,
-    HastaYasi,
-    TCNo,
-    Tarih,
-    Kontrol,
-    Islem,
-    Kabul
-};
+using enum AdmissionRepository::ListColumn;
 
 const char *viewErrorCode(WorklistFilter::View view)
 {

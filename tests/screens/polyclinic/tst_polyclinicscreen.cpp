@@ -2,11 +2,14 @@
 #include "ClinicRecords.h"
 #include "GuiTesting.h"
 #include "Screenshots.h"
+#include "screens/polyclinic/TFormBEKLEYENLER.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "screens/polyclinic/TFormTUTAREKLEME.h"
 #include "ui/BadgeButton.h"
 #include "ui/BlankableDateEdit.h"
 
 #include <QAbstractSpinBox>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -204,25 +207,12 @@ private slots:
         screen.resize(1366, 768);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        const char *const later[] = {"sBitBtn5",
-                                     "sBitBtn16",
-                                     "chatButton",
-                                     "enabizButton",
-                                     "enabizrecetem",
-                                     "gebelikRaporuButton",
-                                     "aktarButton",
-                                     "hizmetGuncelleButton",
-                                     "gecmisSilButton",
-                                     "sBitBtn9",
-                                     "sButton8",
-                                     "sButton6",
-                                     "sButton5",
-                                     "BitBtn1",
-                                     "BitBtn15",
-                                     "BitBtn14",
-                                     "BitBtn2",
-                                     "BitBtn4",
-                                     "BitBtn3"};
+        const char *const later[] = {"sBitBtn5",        "sBitBtn16",     "chatButton",
+                                     "enabizButton",    "enabizrecetem", "gebelikRaporuButton",
+                                     "gecmisSilButton", "sBitBtn9",      "sButton8",
+                                     "sButton6",        "sButton5",      "BitBtn1",
+                                     "BitBtn15",        "BitBtn14",      "BitBtn2",
+                                     "BitBtn4",         "BitBtn3"};
         for (const char *name : later) {
             clinic.prompter.clear();
             child<QAbstractButton>(&screen, QLatin1String(name))->click();
@@ -233,6 +223,91 @@ private slots:
         emit worklist->customContextMenuRequested(
             worklist->visualRect(worklist->model()->index(0, 3)).center());
         QCOMPARE(clinic.prompter.texts(), QStringList(notReady));
+        clinic.prompter.answer({true});
+        screen.close();
+    }
+
+    // The commands on a past examination, through the real screens: first without a called
+    // patient, then billed as the control visit from the row menu, then moved by the button to
+    // the patient waiting; the screen starts afresh.
+    void pastExaminationCommands()
+    {
+        ClinicFixture clinic;
+        Database &db = clinic.db();
+        const QDate today = clinic.clock.today();
+        ClinicRecords::AdmissionRow ayse = ClinicRecords::waitingVisit(db, today);
+        ayse.day = today.addDays(-7);
+        ayse.status = Admission::Done;
+        ayse.protocolNo = QStringLiteral("7000000002");
+        ClinicRecords::admission(db, ayse);
+        const qint64 examination =
+            ClinicRecords::examination(db, {{QStringLiteral("HASTA_NO"), ayse.patientNo},
+                                            {QStringLiteral("TARIH"), QStringLiteral("2026-03-03")},
+                                            {QStringLiteral("PROTOKOL_NO"), ayse.protocolNo},
+                                            {QStringLiteral("FATURA_TIPI"), "Poliklinik Muayene"},
+                                            {QStringLiteral("FATURA_HIZMET_NO"), 1},
+                                            {QStringLiteral("KONTROL"), 0}});
+        ClinicRecords::AdmissionRow fatma;
+        fatma.tc = QStringLiteral("10987654321");
+        fatma.patientNo = ClinicRecords::patient(db, QStringLiteral("FATMA"), fatma.tc);
+        fatma.name = QStringLiteral("FATMA YILMAZ");
+        fatma.day = today;
+        fatma.protocolNo = QStringLiteral("7000000003");
+        fatma.queue = 2;
+        ClinicRecords::admission(db, fatma);
+
+        TFormPOLIKLINIK screen(clinic.context());
+        screen.resize(1366, 768);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *transfer = child<QPushButton>(&screen, QStringLiteral("aktarButton"));
+        auto *serviceUpdate = child<QPushButton>(&screen, QStringLiteral("hizmetGuncelleButton"));
+        transfer->click();
+        serviceUpdate->click();
+        QCOMPARE(clinic.prompter.texts(),
+                 QStringList(2, QStringLiteral("Lütfen Önce Hasta Seçiniz.")));
+        QVERIFY(!topLevel<TFormBEKLEYENLER>() && !topLevel<TFormTUTAREKLEME>());
+
+        doubleClickRow(child<QTableView>(&screen, QStringLiteral("DBGrid6")), 0, 3);
+        QCOMPARE(screen.state().patientNo, ayse.patientNo);
+        auto *past = child<QTableView>(&screen, QStringLiteral("DBGrid4"));
+        QCOMPARE(past->model()->rowCount(), 1);
+        QStringList menu;
+        for (const QAction *action : past->actions())
+            menu << action->text();
+        QCOMPARE(menu, QStringList({"BAŞKA HASTAYA AKTAR", "HİZMET GÜNCELLE"}));
+        past->actions().last()->trigger();
+        auto *update = topLevel<TFormTUTAREKLEME>();
+        QVERIFY(update);
+        QVERIFY(!screen.isEnabled());
+        QCOMPARE(child<QLabel>(update, QStringLiteral("Label1"))->text(), ayse.protocolNo);
+        auto *services = child<QComboBox>(update, QStringLiteral("sComboBox1"));
+        services->setCurrentIndex(services->findText(QStringLiteral("Poliklinik Kontrol")));
+        emit services->activated(services->currentIndex());
+        child<QPushButton>(update, QStringLiteral("kaydetButton"))->click();
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("İşleminiz Başarıyla Gerçekleştirildi."));
+        QTRY_VERIFY(screen.isEnabled());
+        QCOMPARE(past->model()->index(0, 5).data().toInt(), 1); // read again: a control visit
+
+        clinic.prompter.answer({true, true});
+        transfer->click();
+        auto *waiting = topLevel<TFormBEKLEYENLER>();
+        QVERIFY(waiting);
+        QCOMPARE(child<QLabel>(waiting, QStringLiteral("ProtokolNo"))->text(), ayse.protocolNo);
+        auto *targets = child<QTableView>(waiting, QStringLiteral("DBGrid6"));
+        QCOMPARE(targets->model()->index(0, 3).data().toString(), fatma.name);
+        doubleClickRow(targets, 0);
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("İşleminiz Başarıyla gegrçkeleştirilmiştir."));
+        QTRY_VERIFY(screen.isEnabled());
+        QVERIFY(!topLevel<TFormBEKLEYENLER>());
+        QVERIFY(!screen.state().HastaSecildi);
+        QCOMPARE(db.scalar(QStringLiteral("SELECT HASTA_NO || ' ' || PROTOKOL_NO FROM "
+                                          "MUAYENE_TAKIP WHERE MUAYENE_NO = ?"),
+                           {examination})
+                     .toString(),
+                 QStringLiteral("%1 %2").arg(fatma.patientNo).arg(fatma.protocolNo));
         clinic.prompter.answer({true});
         screen.close();
     }

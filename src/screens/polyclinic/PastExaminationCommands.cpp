@@ -1,0 +1,62 @@
+#include "PastExaminationCommands.h"
+
+#include "db/ClinicContext.h"
+#include "db/SafeAction.h"
+#include "screens/polyclinic/ExaminationTransferWorkflow.h"
+#include "screens/polyclinic/PatientSidePanel.h"
+#include "screens/polyclinic/SelectedExamination.h"
+#include "screens/polyclinic/TFormBEKLEYENLER.h"
+#include "screens/polyclinic/TFormTUTAREKLEME.h"
+#include "ui/ClinicGrid.h"
+#include "ui/ScreenLauncher.h"
+
+#include <QAction>
+
+PastExaminationCommands::PastExaminationCommands(ClinicContext &context,
+                                                 const ExaminationState &state,
+                                                 PatientSidePanel *panel, QWidget *screen)
+    : QObject(panel)
+    , m_context(context)
+    , m_state(state)
+    , m_panel(panel)
+    , m_screen(screen)
+{
+    QTableView *grid = panel->ui().DBGrid4;
+    auto *transfer = new QAction(QStringLiteral("BAŞKA HASTAYA AKTAR"), grid);
+    auto *serviceUpdate = new QAction(QStringLiteral("HİZMET GÜNCELLE"), grid);
+    ClinicGrid::addRowActions(grid, {transfer, serviceUpdate});
+    connect(transfer, &QAction::triggered, this, &PastExaminationCommands::openTransfer);
+    connect(serviceUpdate, &QAction::triggered, this, &PastExaminationCommands::openServiceUpdate);
+    connect(panel->ui().aktarButton, &QPushButton::clicked, this,
+            &PastExaminationCommands::openTransfer);
+    connect(panel->ui().hizmetGuncelleButton, &QPushButton::clicked, this,
+            &PastExaminationCommands::openServiceUpdate);
+}
+
+void PastExaminationCommands::openTransfer()
+{
+    SafeAction::run(m_context.prompter(), QStringLiteral("P0062"), [this] {
+        const std::optional<Examination> examination = ExaminationTransferWorkflow(m_context).start(
+            m_state, m_panel->currentPastExamination());
+        if (!examination)
+            return;
+        auto *dialog =
+            new TFormBEKLEYENLER(m_context, examination->PROTOKOL_NO, examination->HASTA_NO);
+        connect(dialog, &TFormBEKLEYENLER::transferred, this,
+                &PastExaminationCommands::transferred);
+        ScreenLauncher::open(dialog, m_screen, ScreenLauncher::Show::Centered);
+    });
+}
+
+void PastExaminationCommands::openServiceUpdate()
+{
+    SafeAction::run(m_context.prompter(), QStringLiteral("P0065"), [this] {
+        const std::optional<Examination> examination =
+            SelectedExamination::read(m_context, m_state, m_panel->currentPastExamination());
+        if (!examination)
+            return;
+        auto *dialog = new TFormTUTAREKLEME(m_context, *examination);
+        connect(dialog, &TFormTUTAREKLEME::updated, this, &PastExaminationCommands::serviceChanged);
+        ScreenLauncher::open(dialog, m_screen, ScreenLauncher::Show::Centered);
+    });
+}
