@@ -59,4 +59,9 @@ QString sqlDateTextOf(const QString &quotedColumn)
     return QStringLiteral("strftime('%d.%m.%Y', %1)").arg(quotedColumn);
 }
 
+QString sqlStampTextOf(const QString &quotedColumn)
+{
+    return QStringLiteral("strftime('%d.%m.%Y %H:%M', %1)").arg(quotedColumn);
+}
+
 } // namespace DateText

@@ -26,5 +26,7 @@ QDateTime fromSqlStamp(const QVariant &value);
 
 // SQL expression turning a stored date column into its "dd.MM.yyyy" text, for searches.
 QString sqlDateTextOf(const QString &quotedColumn);
+// SQL expression turning a stored moment column into its "dd.MM.yyyy HH:mm" text, for lists.
+QString sqlStampTextOf(const QString &quotedColumn);
 
 } // namespace DateText

@@ -125,6 +125,17 @@ void starterPrescriptionWordings(Database &db)
     StarterData::loadPrescriptionWordings(db);
 }
 
+// Version 7: every SMS the program tries to send is logged with what the user was told, so
+// that the clinic can see which patients were texted and why a message did not go out.
+void smsLog(Database &db)
+{
+    db.exec(QStringLiteral("CREATE TABLE \"SMS_GECMISI\" (\"ID\" INTEGER PRIMARY KEY "
+                           "AUTOINCREMENT, \"ZAMAN\" STAMP_TEXT, \"TUR\" VARCHAR(255), "
+                           "\"TELEFON\" VARCHAR(255), \"MESAJ\" VARCHAR(255), \"SONUC\" "
+                           "VARCHAR(255), \"HTTP_DURUM\" INTEGER)"));
+    db.exec(QStringLiteral("CREATE INDEX \"ix_SMS_GECMISI_ZAMAN\" ON \"SMS_GECMISI\" (\"ZAMAN\")"));
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -135,6 +146,7 @@ const QList<Step> &steps()
         {4, QStringLiteral("tanılar Türk alfabesi sırasıyla"), diagnosesInTurkishOrder},
         {5, QStringLiteral("başlangıç ilaç listesi"), starterDrugList},
         {6, QStringLiteral("başlangıç reçete ifadeleri"), starterPrescriptionWordings},
+        {7, QStringLiteral("SMS gönderim geçmişi"), smsLog},
     };
     return list;
 }

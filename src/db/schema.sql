@@ -1,4 +1,4 @@
--- Clinic database, schema version 3 (a database of an older version is brought here by the
+-- Clinic database, schema version 7 (a database of an older version is brought here by the
 -- migrations in Migrations.cpp when it is opened).
 --
 -- Column kinds and how they are stored:
@@ -375,6 +375,19 @@ CREATE TABLE "SMS_AYARI" (
     "API_YOLU" VARCHAR(255)
 )
 ;
+-- Every SMS the program tried to send: when, what kind ("RANDEVU" or "İPTAL"), to which
+-- phone, the message body (never the account's password), what the user was told, and the
+-- gateway's HTTP status (NULL when no answer came or nothing was sent).
+CREATE TABLE "SMS_GECMISI" (
+    "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "ZAMAN" STAMP_TEXT,
+    "TUR" VARCHAR(255),
+    "TELEFON" VARCHAR(255),
+    "MESAJ" VARCHAR(255),
+    "SONUC" VARCHAR(255),
+    "HTTP_DURUM" INTEGER
+)
+;
 CREATE TABLE "ODEME_CIZELGESI" (
     "ID" INTEGER PRIMARY KEY AUTOINCREMENT,
     "HASTA_NO" INTEGER,
@@ -576,6 +589,8 @@ CREATE INDEX "ix_MuayeneResimleri_PROTOKOL_NO" ON "MuayeneResimleri" ("PROTOKOL_
 CREATE INDEX "ix_HastaBelgeleri_PROTOKOL_NO" ON "HastaBelgeleri" ("PROTOKOL_NO")
 ;
 CREATE INDEX "ix_RANDEVUGERCEK_TARIH" ON "RANDEVUGERCEK" ("TARIH")
+;
+CREATE INDEX "ix_SMS_GECMISI_ZAMAN" ON "SMS_GECMISI" ("ZAMAN")
 ;
 CREATE INDEX "ix_ODEME_CIZELGESI_HASTA_NO" ON "ODEME_CIZELGESI" ("HASTA_NO")
 ;

@@ -2,6 +2,7 @@
 #include "db/ExaminationRepository.h"
 #include "db/Migrations.h"
 #include "db/PatientRepository.h"
+#include "db/SmsLogRepository.h"
 #include "db/SqlFunctions.h"
 
 #include <QDir>
@@ -104,15 +105,21 @@ void verifySearches(Database &db)
         QList<qint64>{2});
 }
 
-// The search index's tables and triggers, their statements without white space.
-QStringList searchIndexOf(const RawFile &file)
+// The schema's objects that where picks, their statements without white space.
+QStringList schemaObjects(const RawFile &file, const QString &where)
 {
-    QStringList objects =
-        file.column(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE name "
-                                   "LIKE '%arama%' ORDER BY name"));
+    QStringList objects = file.column(
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE %1 ORDER BY name")
+            .arg(where));
     for (QString &object : objects)
         object.remove(QRegularExpression(QStringLiteral("\\s+")));
     return objects;
+}
+
+// The search index's tables and triggers.
+QStringList searchIndexOf(const RawFile &file)
+{
+    return schemaObjects(file, QStringLiteral("name LIKE '%arama%'"));
 }
 
 QString copyOfFixture(const QTemporaryDir &dir)
@@ -265,6 +272,36 @@ private slots:
         QCOMPARE(wordings(file, QStringLiteral("RECETEADETISIMLERI")),
                  QStringList{"1|KLİNİĞİN DOZU"});
         QCOMPARE(wordings(file, QStringLiteral("RECETEKULLANIMSEKLIISIMLERI")), usages);
+    }
+
+    // A clinic of an older version gets the SMS log of a new database, empty, and logs its
+    // first attempt in it.
+    void smsLogAddedToAnOlderClinic()
+    {
+        const QString smsLog = QStringLiteral("tbl_name = 'SMS_GECMISI'");
+        QTemporaryDir dir;
+        const QString file = copyOfFixture(dir);
+        QVERIFY(schemaObjects(RawFile(file), smsLog).isEmpty());
+
+        openAndClose(dir.path());
+
+        ClinicFixture fresh;
+        const QStringList created = schemaObjects(RawFile(fresh.db().filePath()), smsLog);
+        QCOMPARE(created.size(), 2); // the table and its index by moment
+        QCOMPARE(schemaObjects(RawFile(file), smsLog), created);
+        QCOMPARE(RawFile(file).column(QStringLiteral("SELECT count(*) FROM SMS_GECMISI")),
+                 QStringList{"0"});
+
+        Database db;
+        db.open(dir.path(), false);
+        SmsLogRepository log(db);
+        log.add({QDateTime(QDate(2026, 3, 10), QTime(9, 30)), QStringLiteral("İPTAL"),
+                 QStringLiteral("05321234567"), QStringLiteral("AYŞE, X"),
+                 QStringLiteral("SMS : OK 200"), 200});
+        const Database::Rows rows = db.readRows(log.recentQuery());
+        QCOMPARE(rows.values.size(), 1);
+        QCOMPARE(rows.values.first(), (QVariantList{"10.03.2026 09:30", "İPTAL", "05321234567",
+                                                    "AYŞE, X", "SMS : OK 200"}));
     }
 
     // A connection that only reads leaves a first-version file as it is, without the search

@@ -118,6 +118,12 @@ static const char *const addedColumns[][2] = {
     {"SMS_AYARI", "API_SUNUCU:Text API_YOLU:Text"},
 };
 
+// Tables the program adds to the data model: the log of every SMS it tried to send.
+static const char *const addedTables[][2] = {
+    {"SMS_GECMISI",
+     "ID:AutoNumber ZAMAN:Stamp TUR:Text TELEFON:Text MESAJ:Text SONUC:Text HTTP_DURUM:Long"},
+};
+
 class TestSchema : public QObject
 {
     Q_OBJECT
@@ -139,6 +145,17 @@ class TestSchema : public QObject
         return kinds.value(declaredType, QStringLiteral("?") + declaredType);
     }
 
+    static QString fieldsOf(Database &db, const QString &table)
+    {
+        QStringList fields;
+        QSqlQuery info =
+            db.exec(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?)"), {table});
+        while (info.next())
+            fields << info.value(0).toString() + u':' +
+                          kindOf(info.value(1).toString(), info.value(2).toInt() == 1);
+        return fields.join(u' ');
+    }
+
 private slots:
     void everyTableAndField()
     {
@@ -147,20 +164,18 @@ private slots:
         for (const auto &table : expectedTables) {
             const QString name = QString::fromUtf8(table[0]);
             expectedNames << name;
-            QStringList actual;
-            QSqlQuery info = clinic.db().exec(QStringLiteral("SELECT name, type, pk FROM "
-                                                             "pragma_table_info(?)"),
-                                              {name});
-            while (info.next())
-                actual << info.value(0).toString() + u':' +
-                              kindOf(info.value(1).toString(), info.value(2).toInt() == 1);
             QString expected = QString::fromUtf8(table[1]);
             for (const auto &added : addedColumns)
                 if (name == QLatin1String(added[0]))
                     expected += u' ' + QString::fromUtf8(added[1]);
-            QCOMPARE(actual.join(u' '), expected);
+            QCOMPARE(fieldsOf(clinic.db(), name), expected);
         }
         QCOMPARE(expectedNames.size(), 29);
+        for (const auto &table : addedTables) {
+            const QString name = QString::fromUtf8(table[0]);
+            expectedNames << name;
+            QCOMPARE(fieldsOf(clinic.db(), name), QString::fromUtf8(table[1]));
+        }
 
         QStringList actualNames;
         // The search index's tables (a virtual table and its shadow tables) are not data.
