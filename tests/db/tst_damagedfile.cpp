@@ -31,6 +31,20 @@ void zeroPage(const QString &file, qint64 page, int pageSize)
     QCOMPARE(data.write(QByteArray(pageSize, '\0')), qint64(pageSize));
 }
 
+// Closes the clinic's file and zeroes a page amid the patients' rows, wherever the schema's other
+// tables put them.
+void damagePatientRows(Database &db)
+{
+    const int pageSize = db.scalar(QStringLiteral("PRAGMA page_size")).toInt();
+    const qint64 page =
+        db.scalar(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'Hastalar' AND pagetype = "
+                                 "'leaf' ORDER BY pageno LIMIT 1 OFFSET (SELECT count(*) / 2 FROM "
+                                 "dbstat WHERE name = 'Hastalar' AND pagetype = 'leaf')"))
+            .toLongLong();
+    db.close();
+    zeroPage(db.filePath(), page, pageSize);
+}
+
 SqlStatement everyPatient(Database &db)
 {
     return PatientRepository(db).listQuery(PatientRepository::SearchColumn::Adi, QString(),
@@ -71,10 +85,7 @@ private slots:
         ClinicFixture clinic;
         addPatients(clinic.db(), 3000);
         QVERIFY(clinic.db().quickCheck().isEmpty());
-        const int pageSize = clinic.db().scalar(QStringLiteral("PRAGMA page_size")).toInt();
-        const qint64 pages = clinic.db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
-        clinic.db().close();
-        zeroPage(clinic.db().filePath(), pages * 6 / 10, pageSize);
+        damagePatientRows(clinic.db());
         clinic.db().reopen(); // the file still opens: only the check tells
 
         QVERIFY(!clinic.db().quickCheck().isEmpty());
@@ -124,10 +135,7 @@ private slots:
     {
         ClinicFixture clinic;
         addPatients(clinic.db(), 3000);
-        const int pageSize = clinic.db().scalar(QStringLiteral("PRAGMA page_size")).toInt();
-        const qint64 pages = clinic.db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
-        clinic.db().close();
-        zeroPage(clinic.db().filePath(), pages * 6 / 10, pageSize);
+        damagePatientRows(clinic.db());
         clinic.db().reopen();
         QTemporaryDir target;
         const QString copy = target.filePath(QStringLiteral("yedek.db"));
