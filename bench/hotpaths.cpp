@@ -8,8 +8,10 @@
 #include "app/DatabaseFolderWorkflow.h"
 #include "app/TMdiForm.h"
 #include "core/ClinicPaths.h"
+#include "core/DateText.h"
 #include "core/UserSettings.h"
 #include "db/AdmissionRepository.h"
+#include "db/AppointmentRepository.h"
 #include "db/CatalogRepository.h"
 #include "db/ClinicPoller.h"
 #include "db/ClinicSettingsRepository.h"
@@ -20,6 +22,7 @@
 #include "db/PagedQueryModel.h"
 #include "db/PatientRepository.h"
 #include "screens/accounts/LedgerModel.h"
+#include "screens/appointments/AppointmentWorkflow.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/clinical/PrescriptionWorkflow.h"
 #include "screens/patients/PatientListModel.h"
@@ -430,6 +433,27 @@ void addLedger(BenchClinic &clinic)
     });
 }
 
+void addAppointments(BenchClinic &clinic)
+{
+    // Drawing one day of the appointment calendar: the day's bookings put into the 28 slots.
+    // The busiest day of the book is drawn.
+    add("Appointments/ShowDay", InteractiveMs, [&clinic](benchmark::State &state) {
+        Database &db = clinic.db();
+        const QDate day = DateText::fromSqlDate(
+            db.scalar(QStringLiteral("SELECT TARIH FROM RANDEVUGERCEK GROUP BY TARIH ORDER BY "
+                                     "count(*) DESC LIMIT 1")));
+        int booked = 0;
+        for (auto _ : state) {
+            const QList<AppointmentWorkflow::Slot> shownSlots =
+                AppointmentWorkflow::daySlots(AppointmentRepository(db).day(day));
+            booked = int(
+                std::count_if(shownSlots.begin(), shownSlots.end(),
+                              [](const AppointmentWorkflow::Slot &slot) { return slot.id != 0; }));
+        }
+        state.counters["booked"] = booked;
+    });
+}
+
 void addSummary(BenchClinic &clinic)
 {
     using Period = GeneralSummaryWorkflow::Period;
@@ -509,6 +533,7 @@ int main(int argc, char *argv[])
         addExaminationSave(clinic);
         addSummary(clinic);
         addLedger(clinic);
+        addAppointments(clinic);
         addAdmission(clinic);
         CheckingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,7 @@
 #include "MenuScreens.h"
 
 #include "screens/accounts/TFormODEMECIZELGESI.h"
+#include "screens/appointments/TFormRANDEVU.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "screens/settings/TFormAyarlar.h"
@@ -15,7 +16,8 @@ const MenuScreen screens[] = {
      Show::Maximized, false},
     {"sPanel2", [](ClinicContext &ctx) -> QWidget * { return new TFormPOLIKLINIK(ctx); },
      Show::Maximized, true},
-    {"sPanel11", nullptr, Show::Maximized, false}, // TFormRANDEVU
+    {"sPanel11", [](ClinicContext &ctx) -> QWidget * { return new TFormRANDEVU(ctx); },
+     Show::Centered, false},
     {"sPanel1", nullptr, Show::Normal, false},     // TFormInsanKaynaklari
     {"sPanel5", nullptr, Show::Centered, false},   // TFormMasraflarGiderler
     {"sPanel7", [](ClinicContext &ctx) -> QWidget * { return new TFormAyarlar(ctx); },

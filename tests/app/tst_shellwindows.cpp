@@ -221,7 +221,7 @@ private slots:
         // Each tile opens its own screen, or says politely that it is not there yet.
         const std::pair<const char *, const char *> tiles[] = {{"sPanel0", "TFormHASTAKAYIT"},
                                                                {"sPanel2", "TFormPOLIKLINIK"},
-                                                               {"sPanel11", nullptr},
+                                                               {"sPanel11", "TFormRANDEVU"},
                                                                {"sPanel1", nullptr},
                                                                {"sPanel5", nullptr},
                                                                {"sPanel7", "TFormAyarlar"},

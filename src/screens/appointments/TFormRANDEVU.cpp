@@ -1,0 +1,307 @@
+#include "TFormRANDEVU.h"
+
+#include "core/Clock.h"
+#include "core/Prompter.h"
+#include "db/AppointmentRepository.h"
+#include "db/ClinicContext.h"
+#include "db/PagedQueryModel.h"
+#include "db/SafeAction.h"
+#include "db/SmsLogRepository.h"
+#include "screens/appointments/AppointmentWorkflow.h"
+#include "screens/appointments/SmsSender.h"
+#include "screens/appointments/TFormRANDEVUGERCEK.h"
+#include "ui/BilledOnlyKey.h"
+#include "ui/ClinicGrid.h"
+#include "ui/ScreenLauncher.h"
+#include "ui/Theme.h"
+
+#include <QCalendarWidget>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+namespace {
+
+// The slots are drawn in two columns of seven hours: 08–14 and 15–21.
+constexpr int SlotsPerColumn = 14;
+// The booked name a slot button shows, whole.
+constexpr const char *NameProperty = "adiSoyadi";
+
+// A name wider than its slot ends in "…"; the tool tip shows it whole.
+void showName(QPushButton *button)
+{
+    const QString name = button->property(NameProperty).toString();
+    // "&" would mark a shortcut key; "&&" shows it.
+    button->setText(QFontMetrics(button->font())
+                        .elidedText(name, Qt::ElideRight, qMax(0, button->width() - 12))
+                        .replace(u'&', QStringLiteral("&&")));
+}
+
+QLabel *caption(const QString &text, QWidget *parent, bool bold = false)
+{
+    auto *label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    if (bold) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
+
+TFormRANDEVU::TFormRANDEVU(ClinicContext &context, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , m_context(context)
+    , m_calendar(new QCalendarWidget(this))
+    , m_dayTitle(new QLabel(this))
+    , m_bookings(AppointmentWorkflow::SlotCount, 0)
+    , m_smsLog(new QTableView(this))
+    , m_smsLogModel(new PagedQueryModel(this))
+    , m_sender(new SmsSender(context, this))
+{
+    setObjectName(QStringLiteral("TFormRANDEVU"));
+    setWindowTitle(QStringLiteral("RANDEVU SİSTEMİ"));
+    m_calendar->setObjectName(QStringLiteral("sMonthCalendar1"));
+    m_calendar->setLocale(QLocale(QLocale::Turkish));
+    m_calendar->setGridVisible(true);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setSelectedDate(context.clock().today());
+    m_smsLog->setObjectName(QStringLiteral("smsGecmisi"));
+    m_smsLogModel->setTitles({QStringLiteral("ZAMAN"), QStringLiteral("TÜR"),
+                              QStringLiteral("TELEFON"), QStringLiteral("MESAJ"),
+                              QStringLiteral("SONUÇ")});
+    m_smsLog->setModel(m_smsLogModel);
+    ClinicGrid::setUp(m_smsLog);
+    // The message and its outcome give way; the moment, kind and phone stay whole.
+    ClinicGrid::fitWidth(m_smsLog, {{3, 4}, 4});
+    m_dayTitle->setObjectName(QStringLiteral("gunBasligi"));
+    QFont titleFont = m_dayTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    m_dayTitle->setFont(titleFont);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_calendar);
+    left->addWidget(caption(QStringLiteral("SMS GEÇMİŞİ"), this, true));
+    left->addWidget(m_smsLog, 1);
+    auto *close = new QPushButton(QStringLiteral("Kapat"), this);
+    close->setObjectName(QStringLiteral("Button1"));
+    close->setMinimumSize(120, 36);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(close);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_dayTitle);
+    right->addWidget(buildSlots(), 1);
+    right->addLayout(bottom);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 2);
+    layout->addLayout(right, 5);
+
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this,
+            [this] { SafeAction::run(m_context.prompter(), [this] { showDay(); }); });
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this,
+            [this] { SafeAction::run(m_context.prompter(), [this] { markBookedDays(); }); });
+    connect(m_sender, &SmsSender::finished, this, &TFormRANDEVU::refreshSmsLog);
+    installBilledOnlyKey(this, context.billedOnly());
+
+    SafeAction::run(m_context.prompter(), [this] {
+        showDay();
+        markBookedDays();
+    });
+    refreshSmsLog();
+    resize(1140, 640);
+    ScreenLauncher::scaleToScreen(this, {2021, 1271, 1147});
+}
+
+QWidget *TFormRANDEVU::buildSlots()
+{
+    auto *panel = new QWidget(this);
+    auto *grid = new QGridLayout(panel);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    for (int slot = 1; slot <= AppointmentWorkflow::SlotCount; ++slot) {
+        const QString time = AppointmentWorkflow::slotTime(slot);
+        const int column = (slot - 1) / SlotsPerColumn * 5;
+        const int row = (slot - 1) % SlotsPerColumn / 2;
+        const bool half = slot % 2 == 0;
+        if (!half)
+            grid->addWidget(caption(time.left(2), panel, true), row, column);
+        grid->addWidget(caption(time.mid(3), panel), row, column + (half ? 3 : 1));
+        auto *button = new QPushButton(panel);
+        button->setObjectName(QStringLiteral("sBitBtn%1").arg(slot));
+        button->setMinimumSize(120, 40);
+        // Every slot as wide as the others, whatever name it shows; a long name shows whole in
+        // the tool tip.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+        button->installEventFilter(this);
+        connect(button, &QPushButton::clicked, this, [this, slot] { openSlot(slot); });
+        grid->addWidget(button, row, column + (half ? 4 : 2));
+        m_slots << button;
+    }
+    for (int column : {2, 4, 7, 9})
+        grid->setColumnStretch(column, 1);
+    grid->setColumnMinimumWidth(5, 16);
+    return panel;
+}
+
+void TFormRANDEVU::showDay()
+{
+    const QDate day = m_calendar->selectedDate();
+    m_dayTitle->setText(
+        QLocale(QLocale::Turkish).toString(day, QStringLiteral("d MMMM yyyy dddd")));
+    const QList<AppointmentWorkflow::Slot> shownSlots =
+        AppointmentWorkflow::daySlots(AppointmentRepository(m_context.db()).day(day));
+    const QDateTime now = m_context.clock().now();
+    for (int slot = 1; slot <= AppointmentWorkflow::SlotCount; ++slot) {
+        const AppointmentWorkflow::Slot &shown = shownSlots[slot - 1];
+        m_bookings[slot - 1] = shown.id;
+        const QDateTime end = QDateTime(day, QTime::fromString(AppointmentWorkflow::slotTime(slot),
+                                                               QStringLiteral("HH:mm")))
+                                  .addSecs(30 * 60);
+        paintSlot(slot, shown.name, shown.complaint, day == now.date() && end <= now);
+    }
+}
+
+void TFormRANDEVU::paintSlot(int slot, const QString &name, const QString &complaint, bool passed)
+{
+    QPushButton *button = m_slots[slot - 1];
+    button->setProperty(NameProperty, name);
+    showName(button);
+    button->setToolTip(
+        name.isEmpty()
+            ? QString()
+            : name + (complaint.isEmpty() ? QString() : QStringLiteral("\n") + complaint));
+    const Theme::Colors &colours = Theme::current();
+    QPalette palette = this->palette();
+    if (!name.isEmpty()) {
+        palette.setColor(QPalette::Button, colours.accent);
+        palette.setColor(QPalette::ButtonText, colours.accentText);
+    }
+    // A slot of today that is over is shown faded; it still opens.
+    if (passed) {
+        palette.setColor(QPalette::Button, palette.color(QPalette::Button).lighter(125));
+        palette.setColor(QPalette::ButtonText,
+                         palette.color(QPalette::Disabled, QPalette::ButtonText));
+    }
+    button->setPalette(palette);
+    QFont font = button->font();
+    font.setBold(!name.isEmpty());
+    button->setFont(font);
+    showName(button);
+}
+
+void TFormRANDEVU::markBookedDays()
+{
+    const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    QTextCharFormat booked;
+    booked.setFontWeight(QFont::Bold);
+    booked.setForeground(Theme::current().accent);
+    // The page shows a few days of the months around it too.
+    for (const QDate &day : AppointmentRepository(m_context.db())
+                                .bookedDays(first.addDays(-7), first.addMonths(1).addDays(14)))
+        m_calendar->setDateTextFormat(day, booked);
+}
+
+void TFormRANDEVU::openSlot(int slot)
+{
+    Appointment appointment;
+    const qint64 booking = m_bookings[slot - 1];
+    if (booking != 0) {
+        std::optional<Appointment> stored;
+        SafeAction::run(m_context.prompter(),
+                        [&] { stored = AppointmentRepository(m_context.db()).find(booking); });
+        if (stored)
+            appointment = *stored;
+    }
+    appointment.TARIH = m_calendar->selectedDate();
+    appointment.SAAT = AppointmentWorkflow::slotTime(slot);
+    bool smsEnabled = false;
+    SafeAction::run(m_context.prompter(),
+                    [&] { smsEnabled = AppointmentWorkflow(m_context).smsEnabled(); });
+    auto *dialog = new TFormRANDEVUGERCEK(m_context, appointment, smsEnabled);
+    connect(dialog, &TFormRANDEVUGERCEK::stored, this, [this](const Appointment &stored, bool sms) {
+        if (sms)
+            sendSms(true, stored);
+    });
+    connect(dialog, &TFormRANDEVUGERCEK::cancelled, this,
+            [this](const Appointment &removed, bool sms) {
+                if (sms)
+                    sendSms(false, removed);
+            });
+    connect(dialog, &QObject::destroyed, this, [this, slot] {
+        SafeAction::run(m_context.prompter(), [this] {
+            showDay();
+            markBookedDays();
+        });
+        m_slots[slot - 1]->setFocus();
+    });
+    ScreenLauncher::open(dialog, this, ScreenLauncher::Show::Centered);
+}
+
+void TFormRANDEVU::sendSms(bool booking, const Appointment &appointment)
+{
+    SafeAction::run(m_context.prompter(), [&] {
+        AppointmentWorkflow workflow(m_context);
+        if (booking)
+            m_sender->send(SmsSender::Kind::Booking, appointment.TELEFON,
+                           workflow.bookingSms(appointment));
+        else
+            m_sender->send(SmsSender::Kind::Cancellation, appointment.TELEFON,
+                           workflow.cancellationSms(appointment));
+    });
+}
+
+void TFormRANDEVU::refreshSmsLog()
+{
+    SafeAction::run(m_context.prompter(), [this] {
+        m_smsLogModel->setStatement(m_context.db(), SmsLogRepository(m_context.db()).recentQuery());
+    });
+}
+
+bool TFormRANDEVU::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize)
+        if (auto *button = qobject_cast<QPushButton *>(watched))
+            showName(button);
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int slot = int(m_slots.indexOf(qobject_cast<QPushButton *>(watched))) + 1;
+    if (slot == 0)
+        return QWidget::eventFilter(watched, event);
+    // Each row holds two slots: left and right step one slot, up and down one row.
+    int step = 0;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -2;
+        break;
+    case Qt::Key_Down:
+        step = 2;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        openSlot(slot);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+    const int next = slot + step;
+    if (next >= 1 && next <= AppointmentWorkflow::SlotCount)
+        m_slots[next - 1]->setFocus();
+    return true;
+}
