@@ -18,8 +18,8 @@ const MenuScreen screens[] = {
      Show::Maximized, true},
     {"sPanel11", [](ClinicContext &ctx) -> QWidget * { return new TFormRANDEVU(ctx); },
      Show::Centered, false},
-    {"sPanel1", nullptr, Show::Normal, false},     // TFormInsanKaynaklari
-    {"sPanel5", nullptr, Show::Centered, false},   // TFormMasraflarGiderler
+    {"sPanel1", nullptr, Show::Normal, false},   // TFormInsanKaynaklari
+    {"sPanel5", nullptr, Show::Centered, false}, // TFormMasraflarGiderler
     {"sPanel7", [](ClinicContext &ctx) -> QWidget * { return new TFormAyarlar(ctx); },
      Show::Centered, false},
     {"sPanel10",
