@@ -3,7 +3,12 @@
 #include "Screenshots.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
+#include "db/AppointmentRepository.h"
 #include "db/ExaminationRepository.h"
+#include "screens/accounts/TFormODEMECIZELGESI.h"
+#include "screens/appointments/AppointmentWorkflow.h"
+#include "screens/appointments/TFormRANDEVU.h"
+#include "screens/appointments/TFormRANDEVUGERCEK.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/clinical/TFormReceteOlustur.h"
 #include "screens/clinical/TFormilacListesi.h"
@@ -22,6 +27,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -62,6 +68,13 @@ private:
                                 .arg(window->height())
                                 .arg(room.width())
                                 .arg(room.height())));
+        // A booked appointment slot shows its name whole.
+        for (QPushButton *slot : window->findChildren<QPushButton *>()) {
+            const QString booked = slot->property("adiSoyadi").toString();
+            QVERIFY2(booked.isEmpty() || slot->text() == booked,
+                     qPrintable(QStringLiteral("%1: %2 shows \"%3\"")
+                                    .arg(QLatin1String(name), booked, slot->text())));
+        }
         for (QTableView *grid : window->findChildren<QTableView *>()) {
             if (!grid->isVisible() || !grid->model())
                 continue;
@@ -123,6 +136,17 @@ private slots:
             busy.status = queue % 3 ? Admission::Waiting : QStringLiteral("Kontrol");
             ClinicRecords::admission(clinic.db(), busy);
         }
+        // A busy day in the appointment book, with long names.
+        Appointment appointment;
+        appointment.TARIH = clinic.clock.today();
+        appointment.TELEFON = QStringLiteral("05321234567");
+        appointment.SIKAYET = QStringLiteral("GEBELİK KONTROLÜ");
+        for (int slot = 1; slot <= 28; slot += slot % 3 ? 1 : 2) {
+            appointment.HastaAdISOYADI = slot % 2 ? QStringLiteral("GÜLŞEN ÇİĞDEM KARAKOÇOĞLU")
+                                                  : QStringLiteral("AYŞE YILMAZ");
+            appointment.SAAT = AppointmentWorkflow::slotTime(slot);
+            appointment.ID = AppointmentRepository(clinic.db()).book(appointment).value_or(0);
+        }
         const ExaminationState called;
         Prescription prescription;
         prescription.patientName = visit.name;
@@ -161,6 +185,17 @@ private slots:
              Show::Centered},
             {"TFormTUTAREKLEME",
              [&examination](ClinicContext &c) { return new TFormTUTAREKLEME(c, examination); },
+             Show::Centered},
+            {"TFormODEMECIZELGESI2",
+             [](ClinicContext &c) {
+                 return new TFormODEMECIZELGESI(c, TFormODEMECIZELGESI::Copy::Unbound);
+             },
+             Show::Maximized},
+            {"TFormRANDEVU", [](ClinicContext &c) { return new TFormRANDEVU(c); }, Show::Centered},
+            {"TFormRANDEVUGERCEK",
+             [&appointment](ClinicContext &c) {
+                 return new TFormRANDEVUGERCEK(c, appointment, true);
+             },
              Show::Centered},
         };
         for (const Opening &opening : openings) {

@@ -32,13 +32,21 @@ constexpr int SlotsPerColumn = 14;
 // The booked name a slot button shows, whole.
 constexpr const char *NameProperty = "adiSoyadi";
 
-// A name wider than its slot ends in "…"; the tool tip shows it whole.
+// A long name is set a little smaller (down to four fifths of the size) to show whole; one wider
+// than that still ends in "…", and the tool tip shows it whole.
 void showName(QPushButton *button)
 {
     const QString name = button->property(NameProperty).toString();
+    const int room = qMax(0, button->width() - 8);
+    QFont font = button->parentWidget()->font();
+    font.setBold(!name.isEmpty());
+    const qreal smallest = font.pointSizeF() * 0.8;
+    while (QFontMetrics(font).horizontalAdvance(name) > room && font.pointSizeF() - 0.5 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
     // "&" would mark a shortcut key; "&&" shows it.
-    button->setText(QFontMetrics(button->font())
-                        .elidedText(name, Qt::ElideRight, qMax(0, button->width() - 12))
+    button->setText(QFontMetrics(font)
+                        .elidedText(name, Qt::ElideRight, room)
                         .replace(u'&', QStringLiteral("&&")));
 }
 
@@ -87,6 +95,9 @@ TFormRANDEVU::TFormRANDEVU(ClinicContext &context, QWidget *parent)
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     m_dayTitle->setFont(titleFont);
 
+    // The calendar and the SMS log keep to the calendar's width; the slots take the rest.
+    m_calendar->setFixedWidth(m_calendar->sizeHint().width());
+    m_smsLog->setFixedWidth(m_calendar->width());
     auto *left = new QVBoxLayout;
     left->addWidget(m_calendar);
     left->addWidget(caption(QStringLiteral("SMS GEÇMİŞİ"), this, true));
@@ -102,8 +113,8 @@ TFormRANDEVU::TFormRANDEVU(ClinicContext &context, QWidget *parent)
     right->addWidget(buildSlots(), 1);
     right->addLayout(bottom);
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 2);
-    layout->addLayout(right, 5);
+    layout->addLayout(left, 0);
+    layout->addLayout(right, 1);
 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_calendar, &QCalendarWidget::selectionChanged, this,
@@ -126,7 +137,7 @@ QWidget *TFormRANDEVU::buildSlots()
 {
     auto *panel = new QWidget(this);
     auto *grid = new QGridLayout(panel);
-    grid->setHorizontalSpacing(6);
+    grid->setHorizontalSpacing(3);
     grid->setVerticalSpacing(4);
     for (int slot = 1; slot <= AppointmentWorkflow::SlotCount; ++slot) {
         const QString time = AppointmentWorkflow::slotTime(slot);
@@ -175,7 +186,6 @@ void TFormRANDEVU::paintSlot(int slot, const QString &name, const QString &compl
 {
     QPushButton *button = m_slots[slot - 1];
     button->setProperty(NameProperty, name);
-    showName(button);
     button->setToolTip(
         name.isEmpty()
             ? QString()
@@ -193,9 +203,6 @@ void TFormRANDEVU::paintSlot(int slot, const QString &name, const QString &compl
                          palette.color(QPalette::Disabled, QPalette::ButtonText));
     }
     button->setPalette(palette);
-    QFont font = button->font();
-    font.setBold(!name.isEmpty());
-    button->setFont(font);
     showName(button);
 }
 
