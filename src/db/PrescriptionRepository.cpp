@@ -20,6 +20,21 @@ QString draftColumn(PrescriptionRepository::DraftField field)
     Q_UNREACHABLE();
 }
 
+// The columns a prescription's header and each of its lines share.
+Database::Fields commonFields(const Prescription &prescription, const QString &code,
+                              const QDate &date, const QDateTime &now)
+{
+    return {{QStringLiteral("MusteriNo"), QString::number(prescription.patientNo)},
+            {QStringLiteral("ReceteKodu"), code},
+            {QStringLiteral("ReceteTarihi"), DateText::toSqlDate(date)},
+            {QStringLiteral("not"), prescription.note},
+            {QStringLiteral("Musteri_AdiSoyadi"), prescription.patientName},
+            {QStringLiteral("Muayene_No"), prescription.examinationNo},
+            {QStringLiteral("Tarih"), DateText::toSqlDate(now.date())},
+            {QStringLiteral("Saat"), DateText::toSqlTime(now.time())},
+            {QStringLiteral("Kayit"), DateText::toSqlStamp(now)}};
+}
+
 } // namespace
 
 QString PrescriptionRepository::codeFor(qint64 serial)
@@ -118,22 +133,13 @@ void PrescriptionRepository::insertLines(const Prescription &prescription, const
     if (lines.isEmpty())
         throw DatabaseError(QStringLiteral("Reçetede ilaç yok; boş reçete kaydedilmez."));
     for (const DraftLine &line : lines) {
-        Database::Fields fields{
-            {QStringLiteral("MusteriNo"), QString::number(prescription.patientNo)},
-            {QStringLiteral("ReceteKodu"), code},
-            {QStringLiteral("ReceteTarihi"), DateText::toSqlDate(date)},
-            {QStringLiteral("not"), prescription.note},
-            {QStringLiteral("Musteri_AdiSoyadi"), prescription.patientName},
-            {QStringLiteral("Muayene_No"), prescription.examinationNo},
-            {QStringLiteral("Tarih"), DateText::toSqlDate(now.date())},
-            {QStringLiteral("Saat"), DateText::toSqlTime(now.time())},
-            {QStringLiteral("Kayit"), DateText::toSqlStamp(now)},
-            {QStringLiteral("ILAC_ADI"), line.ilacAdi},
-            {QStringLiteral("ILAC_ADET"), line.Adet},
-            {QStringLiteral("ILAC_KULLANIM"), line.KullanimSekli},
-            {QStringLiteral("HASTA_TC"), prescription.tcNo},
-            {QStringLiteral("HASTA_DOSYANO"), prescription.fileNo},
-            {QStringLiteral("PROTOKOL_NO"), prescription.protocolNo}};
+        Database::Fields fields = commonFields(prescription, code, date, now);
+        fields += Database::Fields{{QStringLiteral("ILAC_ADI"), line.ilacAdi},
+                                   {QStringLiteral("ILAC_ADET"), line.Adet},
+                                   {QStringLiteral("ILAC_KULLANIM"), line.KullanimSekli},
+                                   {QStringLiteral("HASTA_TC"), prescription.tcNo},
+                                   {QStringLiteral("HASTA_DOSYANO"), prescription.fileNo},
+                                   {QStringLiteral("PROTOKOL_NO"), prescription.protocolNo}};
         for (int i = 0; i < DiagnosisColumns; ++i)
             fields.append(
                 {QStringLiteral("HASTA_TANI%1").arg(i + 1), prescription.diagnosisLines.value(i)});
@@ -147,17 +153,9 @@ QString PrescriptionRepository::save(const Prescription &prescription, const QDa
         QString code = nextCode();
         insertLines(prescription, code, now.date(), now);
         m_db.insert(QStringLiteral("ANA_Receteler"),
-                    {{QStringLiteral("MusteriNo"), QString::number(prescription.patientNo)},
-                     {QStringLiteral("ReceteKodu"), code},
-                     {QStringLiteral("ReceteTarihi"), DateText::toSqlDate(now.date())},
-                     {QStringLiteral("not"), prescription.note},
-                     {QStringLiteral("Musteri_AdiSoyadi"), prescription.patientName},
-                     {QStringLiteral("Muayene_No"), prescription.examinationNo},
-                     {QStringLiteral("Tarih"), DateText::toSqlDate(now.date())},
-                     {QStringLiteral("Saat"), DateText::toSqlTime(now.time())},
-                     {QStringLiteral("Kayit"), DateText::toSqlStamp(now)},
-                     {QStringLiteral("PROTOKOL_NO"), prescription.protocolNo},
-                     {QStringLiteral("TANI"), prescription.diagnosisText}});
+                    commonFields(prescription, code, now.date(), now) +
+                        Database::Fields{{QStringLiteral("PROTOKOL_NO"), prescription.protocolNo},
+                                         {QStringLiteral("TANI"), prescription.diagnosisText}});
         return code;
     });
 }
