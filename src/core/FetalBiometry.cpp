@@ -1,0 +1,195 @@
+#include "FetalBiometry.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace FetalBiometry {
+
+namespace {
+
+constexpr double DaysPerWeek = 7;
+// The ages Hadlock's 1984 regressions were made from.
+constexpr double FirstHadlockWeek = 14;
+constexpr double LastHadlockWeek = 42;
+// The ages of Hadlock's 1991 weight standard.
+constexpr double FirstWeightWeek = 10;
+constexpr double LastWeightWeek = 40;
+constexpr double WeightSpread = 0.127;
+
+std::optional<double> inHadlockRange(double weeks)
+{
+    if (weeks < FirstHadlockWeek || weeks > LastHadlockWeek)
+        return std::nullopt;
+    return weeks;
+}
+
+std::optional<double> centimetres(double mm)
+{
+    if (!(mm > 0))
+        return std::nullopt;
+    return mm / 10;
+}
+
+// The standard normal distribution's quantile, by bisection on erfc: plenty for percentiles.
+double normalQuantile(double p)
+{
+    double low = -8;
+    double high = 8;
+    for (int i = 0; i < 100; ++i) {
+        const double middle = (low + high) / 2;
+        if (0.5 * std::erfc(-middle / std::sqrt(2.0)) < p)
+            low = middle;
+        else
+            high = middle;
+    }
+    return (low + high) / 2;
+}
+
+} // namespace
+
+std::optional<double> millimetres(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,4}(?:[.,]\\d{1,3})?)\\s*"
+                                                          "(?:mm)?\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = number.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).replace(u',', u'.').toDouble();
+}
+
+std::optional<double> weeksFromCrl(double crlMm)
+{
+    if (crlMm < 10 || crlMm > 84)
+        return std::nullopt;
+    return (8.052 * std::sqrt(crlMm) + 23.73) / DaysPerWeek;
+}
+
+std::optional<double> weeksFromBpd(double bpdMm)
+{
+    const auto bpd = centimetres(bpdMm);
+    if (!bpd)
+        return std::nullopt;
+    return inHadlockRange(9.54 + 1.482 * *bpd + 0.1676 * *bpd * *bpd);
+}
+
+std::optional<double> weeksFromHc(double hcMm)
+{
+    const auto hc = centimetres(hcMm);
+    if (!hc)
+        return std::nullopt;
+    return inHadlockRange(8.96 + 0.540 * *hc + 0.0003 * std::pow(*hc, 3));
+}
+
+std::optional<double> weeksFromAc(double acMm)
+{
+    const auto ac = centimetres(acMm);
+    if (!ac)
+        return std::nullopt;
+    return inHadlockRange(8.14 + 0.753 * *ac + 0.0036 * *ac * *ac);
+}
+
+std::optional<double> weeksFromFl(double flMm)
+{
+    const auto fl = centimetres(flMm);
+    if (!fl)
+        return std::nullopt;
+    return inHadlockRange(10.35 + 2.460 * *fl + 0.170 * *fl * *fl);
+}
+
+std::optional<double> compositeWeeks(const Measurements &m)
+{
+    if (!m.bpd || !m.hc || !m.ac || !m.fl || !weeksFromBpd(*m.bpd) || !weeksFromHc(*m.hc) ||
+        !weeksFromAc(*m.ac) || !weeksFromFl(*m.fl))
+        return std::nullopt;
+    const double bpd = *m.bpd / 10;
+    const double hc = *m.hc / 10;
+    const double ac = *m.ac / 10;
+    const double fl = *m.fl / 10;
+    return inHadlockRange(10.85 + 0.060 * hc * fl + 0.6700 * bpd + 0.1680 * ac);
+}
+
+std::optional<double> ultrasoundWeeks(const Measurements &m)
+{
+    if (m.crl)
+        if (const auto byCrl = weeksFromCrl(*m.crl))
+            return byCrl;
+    if (const auto composite = compositeWeeks(m))
+        return composite;
+    double sum = 0;
+    int count = 0;
+    const std::pair<const std::optional<double> *, std::optional<double> (*)(double)> singles[] = {
+        {&m.bpd, weeksFromBpd}, {&m.hc, weeksFromHc}, {&m.ac, weeksFromAc}, {&m.fl, weeksFromFl}};
+    for (const auto &[value, age] : singles) {
+        if (!*value)
+            continue;
+        if (const auto weeks = age(**value)) {
+            sum += *weeks;
+            ++count;
+        }
+    }
+    if (count == 0)
+        return std::nullopt;
+    return sum / count;
+}
+
+std::optional<double> estimatedWeight(const Measurements &m)
+{
+    if (!m.hc || !m.ac || !m.fl || !weeksFromHc(*m.hc) || !weeksFromAc(*m.ac) ||
+        !weeksFromFl(*m.fl))
+        return std::nullopt;
+    const double hc = *m.hc / 10;
+    const double ac = *m.ac / 10;
+    const double fl = *m.fl / 10;
+    if (m.bpd) {
+        if (!weeksFromBpd(*m.bpd))
+            return std::nullopt;
+        const double bpd = *m.bpd / 10;
+        return std::pow(10.0, 1.3596 - 0.00386 * ac * fl + 0.0064 * hc + 0.00061 * bpd * ac +
+                                  0.0424 * ac + 0.174 * fl);
+    }
+    return std::pow(10.0, 1.326 - 0.00326 * ac * fl + 0.0107 * hc + 0.0438 * ac + 0.158 * fl);
+}
+
+std::optional<double> meanWeight(double weeks)
+{
+    if (weeks < FirstWeightWeek || weeks > LastWeightWeek)
+        return std::nullopt;
+    return std::exp(0.578 + 0.332 * weeks - 0.00354 * weeks * weeks);
+}
+
+std::optional<double> weightAtPercentile(double weeks, double percentile)
+{
+    const auto mean = meanWeight(weeks);
+    if (!mean || percentile <= 0 || percentile >= 100)
+        return std::nullopt;
+    return *mean * (1 + normalQuantile(percentile / 100) * WeightSpread);
+}
+
+std::optional<double> weightPercentile(double grams, double weeks)
+{
+    const auto mean = meanWeight(weeks);
+    if (!mean || !(grams > 0))
+        return std::nullopt;
+    const double z = (grams - *mean) / (*mean * WeightSpread);
+    return 50 * std::erfc(-z / std::sqrt(2.0));
+}
+
+bool redatingAdvised(double crlWeeks, double weeksByDates)
+{
+    const long difference = std::lround(std::abs(crlWeeks - weeksByDates) * DaysPerWeek);
+    if (weeksByDates < 9)
+        return difference > 5;
+    if (weeksByDates < 14)
+        return difference > 7;
+    return false;
+}
+
+QString weeksText(double weeks)
+{
+    const long days = std::lround(std::floor(weeks * DaysPerWeek + 1e-9));
+    return QStringLiteral("%1+%2 hafta").arg(days / 7).arg(days % 7);
+}
+
+} // namespace FetalBiometry

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Fetal biometry: the pregnancy age a measurement implies, the estimated fetal weight and its
+// percentile. Every function answers only inside the range its published formula was made
+// for; outside it there is no answer rather than a wrong number. Measurements are in
+// millimetres, ages in weeks (fractions of a week as days / 7), weights in grams.
+namespace FetalBiometry {
+
+// A measurement typed as a number of millimetres: "45", "45,5", "45.5 mm". Anything else
+// (a word, a range, a note) is no measurement.
+std::optional<double> millimetres(const QString &text);
+
+// Robinson HP, Fleming JEE. A critical evaluation of sonar "crown-rump length" measurements.
+// Br J Obstet Gynaecol 1975;82:702-710: age in days = 8.052 * sqrt(CRL mm) + 23.73, for CRL
+// 10 to 84 mm.
+std::optional<double> weeksFromCrl(double crlMm);
+
+// Hadlock FP, Deter RL, Harrist RB, Park SK. Estimating fetal age: computer-assisted analysis
+// of multiple fetal growth parameters. Radiology 1984;152:497-501. Single-parameter
+// regressions (measurements in cm), for the study's 14 to 42 weeks.
+std::optional<double> weeksFromBpd(double bpdMm);
+std::optional<double> weeksFromHc(double hcMm);
+std::optional<double> weeksFromAc(double acMm);
+std::optional<double> weeksFromFl(double flMm);
+
+struct Measurements
+{
+    std::optional<double> bpd;
+    std::optional<double> hc;
+    std::optional<double> ac;
+    std::optional<double> fl;
+    std::optional<double> crl;
+};
+
+// The same paper's four-parameter regression (BPD, HC, AC and FL all measured):
+// age = 10.85 + 0.060 HC*FL + 0.6700 BPD + 0.1680 AC.
+std::optional<double> compositeWeeks(const Measurements &m);
+
+// The age an ultrasound gives: by CRL when it is in range (first trimester), else the
+// four-parameter age, else the mean of the single-parameter ages there are (the paper shows
+// averaging them works nearly as well).
+std::optional<double> ultrasoundWeeks(const Measurements &m);
+
+// Hadlock FP, Harrist RB, Sharman RS, Deter RL, Park SK. Estimation of fetal weight with the use
+// of head, body, and femur measurements - a prospective study. Am J Obstet Gynecol
+// 1985;151:333-337. Four parameters (cm):
+// log10 EFW = 1.3596 - 0.00386 AC*FL + 0.0064 HC + 0.00061 BPD*AC + 0.0424 AC + 0.174 FL;
+// without BPD: log10 EFW = 1.326 - 0.00326 AC*FL + 0.0107 HC + 0.0438 AC + 0.158 FL.
+// Needs HC, AC and FL each within its age range.
+std::optional<double> estimatedWeight(const Measurements &m);
+
+// Hadlock FP, Harrist RB, Martinez-Poyer J. In utero analysis of fetal growth: a sonographic
+// weight standard. Radiology 1991;181:129-133: ln(mean EFW) = 0.578 + 0.332 GA - 0.00354 GA^2,
+// standard deviation 12.7 % of the mean, for 10 to 40 weeks.
+std::optional<double> meanWeight(double weeks);
+// The weight at a percentile (1 to 99) of that standard.
+std::optional<double> weightAtPercentile(double weeks, double percentile);
+// Where a weight lies in that standard at an age, 0 to 100.
+std::optional<double> weightPercentile(double grams, double weeks);
+
+// Re-dating by ultrasound is advised when the CRL age differs from the age by dates by more
+// than 5 days before 9+0 weeks, or by more than 7 days from 9+0 to 13+6 weeks. Later ages
+// are not re-dated by CRL: false.
+bool redatingAdvised(double crlWeeks, double weeksByDates);
+
+// "21+3 hafta": whole weeks and days.
+QString weeksText(double weeks);
+
+} // namespace FetalBiometry

@@ -1,0 +1,175 @@
+#include "core/FetalBiometry.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace FetalBiometry;
+
+namespace {
+
+QString shown(std::optional<double> value, int decimals = 1)
+{
+    return value ? QString::number(*value, 'f', decimals) : QStringLiteral("-");
+}
+
+} // namespace
+
+class TestFetalBiometry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedMillimetres_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("whole") << "45"
+                               << "45.0";
+        QTest::newRow("Turkish decimal comma") << "45,5"
+                                               << "45.5";
+        QTest::newRow("unit and spaces") << " 45.5 mm "
+                                         << "45.5";
+        QTest::newRow("unit in capitals") << "62MM"
+                                          << "62.0";
+        QTest::newRow("empty") << ""
+                               << "-";
+        QTest::newRow("a word") << "normal"
+                                << "-";
+        QTest::newRow("a range") << "45-50"
+                                 << "-";
+        QTest::newRow("negative") << "-5"
+                                  << "-";
+        QTest::newRow("another unit") << "4,5 cm"
+                                      << "-";
+    }
+    void typedMillimetres()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QCOMPARE(shown(millimetres(text)), value);
+    }
+
+    // The first-trimester screening window is CRL 45 to 84 mm, 11+0 to 13+6 weeks by
+    // Robinson's table; 10 mm is 7+0 weeks.
+    void crownRumpLength_data()
+    {
+        QTest::addColumn<double>("crl");
+        QTest::addColumn<QString>("age");
+        QTest::newRow("10 mm") << 10.0 << "7+0 hafta";
+        QTest::newRow("45 mm") << 45.0 << "11+0 hafta";
+        QTest::newRow("84 mm") << 84.0 << "13+6 hafta";
+        QTest::newRow("below the table") << 9.9 << "";
+        QTest::newRow("above the table") << 84.5 << "";
+    }
+    void crownRumpLength()
+    {
+        QFETCH(double, crl);
+        QFETCH(QString, age);
+        const auto weeks = weeksFromCrl(crl);
+        QCOMPARE(weeks ? weeksText(*weeks) : QString(), age);
+    }
+
+    // A fetus growing along the middle of Hadlock's curves at about 36 weeks: each single
+    // measurement and the four together give nearly the same age, and its weight lies near the
+    // middle of the weight standard. A wrong coefficient in any formula breaks the agreement.
+    void measurementsOfOneFetusAgree()
+    {
+        const Measurements term{90, 330, 330, 70, std::nullopt};
+        const double composite = *compositeWeeks(term);
+        QVERIFY2(std::abs(composite - 36.3) < 0.3, qPrintable(shown(composite)));
+        for (const auto &single :
+             {weeksFromBpd(90), weeksFromHc(330), weeksFromAc(330), weeksFromFl(70)}) {
+            QVERIFY(single);
+            QVERIFY2(std::abs(*single - composite) < 1.5, qPrintable(shown(single)));
+        }
+        const double weight = *estimatedWeight(term);
+        QVERIFY2(weight > 2800 && weight < 3200, qPrintable(shown(weight)));
+        const double percentile = *weightPercentile(weight, composite);
+        QVERIFY2(percentile > 30 && percentile < 80, qPrintable(shown(percentile)));
+
+        Measurements withoutBpd = term;
+        withoutBpd.bpd.reset();
+        QVERIFY2(std::abs(*estimatedWeight(withoutBpd) - weight) < 0.05 * weight,
+                 qPrintable(shown(estimatedWeight(withoutBpd))));
+    }
+
+    void outsideTheStudiedAgesThereIsNoAnswer_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::newRow("BPD of 12 weeks") << shown(weeksFromBpd(15));
+        QTest::newRow("FL of 45 weeks") << shown(weeksFromFl(95));
+        QTest::newRow("HC of zero") << shown(weeksFromHc(0));
+        QTest::newRow("weight without FL")
+            << shown(estimatedWeight({90, 330, 330, std::nullopt, std::nullopt}));
+        QTest::newRow("composite without AC")
+            << shown(compositeWeeks({90, 330, std::nullopt, 70, std::nullopt}));
+        QTest::newRow("weight standard at 41 weeks") << shown(meanWeight(41));
+        QTest::newRow("percentile at 9 weeks") << shown(weightPercentile(30, 9));
+    }
+    void outsideTheStudiedAgesThereIsNoAnswer()
+    {
+        QFETCH(QString, result);
+        QCOMPARE(result, QStringLiteral("-"));
+    }
+
+    // The 50th percentile column of Hadlock's 1991 weight standard.
+    void weightStandard_data()
+    {
+        QTest::addColumn<double>("weeks");
+        QTest::addColumn<int>("grams");
+        QTest::newRow("20 weeks") << 20.0 << 331;
+        QTest::newRow("25 weeks") << 25.0 << 785;
+        QTest::newRow("30 weeks") << 30.0 << 1559;
+        QTest::newRow("35 weeks") << 35.0 << 2596;
+        QTest::newRow("40 weeks") << 40.0 << 3619;
+    }
+    void weightStandard()
+    {
+        QFETCH(double, weeks);
+        QFETCH(int, grams);
+        // The published coefficients are rounded: the table is matched to 2 g.
+        QVERIFY2(std::abs(*meanWeight(weeks) - grams) <= 2, qPrintable(shown(meanWeight(weeks))));
+        QCOMPARE(qRound(*weightPercentile(grams, weeks)), 50);
+        for (double percentile : {10.0, 90.0})
+            QCOMPARE(qRound(*weightPercentile(*weightAtPercentile(weeks, percentile), weeks)),
+                     qRound(percentile));
+        QVERIFY(*weightAtPercentile(weeks, 10) < grams * 0.85);
+    }
+
+    void ultrasoundAgePrefersCrlThenAllFour()
+    {
+        QCOMPARE(weeksText(*ultrasoundWeeks({90, 330, 330, 70, 45})), QStringLiteral("11+0 hafta"));
+        QCOMPARE(*ultrasoundWeeks({90, 330, 330, 70, std::nullopt}),
+                 *compositeWeeks({90, 330, 330, 70, std::nullopt}));
+        const double two = *ultrasoundWeeks({90, std::nullopt, std::nullopt, 70, std::nullopt});
+        QCOMPARE(two, (*weeksFromBpd(90) + *weeksFromFl(70)) / 2);
+        QVERIFY(!ultrasoundWeeks({}));
+    }
+
+    // Weeks by dates and the CRL age in days.
+    void redating_data()
+    {
+        QTest::addColumn<int>("daysByDates");
+        QTest::addColumn<int>("crlDays");
+        QTest::addColumn<bool>("advised");
+        QTest::newRow("8+0, 5 days apart") << 56 << 61 << false;
+        QTest::newRow("8+0, 6 days apart") << 56 << 50 << true;
+        QTest::newRow("8+6, 6 days apart") << 62 << 68 << true;
+        QTest::newRow("9+0, 6 days apart") << 63 << 69 << false;
+        QTest::newRow("9+0, 7 days apart") << 63 << 56 << false;
+        QTest::newRow("9+0, 8 days apart") << 63 << 71 << true;
+        QTest::newRow("13+6, 8 days apart") << 97 << 89 << true;
+        QTest::newRow("14+0, 20 days apart") << 98 << 78 << false;
+    }
+    void redating()
+    {
+        QFETCH(int, daysByDates);
+        QFETCH(int, crlDays);
+        QFETCH(bool, advised);
+        QCOMPARE(redatingAdvised(crlDays / 7.0, daysByDates / 7.0), advised);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFetalBiometry)
+#include "tst_fetalbiometry.moc"
