@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <QStringList>
+
+#include <algorithm>
 #include <cmath>
 
 namespace FetalBiometry {
@@ -46,17 +49,31 @@ double normalQuantile(double p)
     return (low + high) / 2;
 }
 
+std::optional<double> typedNumber(const QRegularExpression &pattern, const QString &text)
+{
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).replace(u',', u'.').toDouble();
+}
+
 } // namespace
 
 std::optional<double> millimetres(const QString &text)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,4}(?:[.,]\\d{1,3})?)\\s*"
-                                                          "(?:mm)?\\s*$"),
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*(\\d{1,4}(?:[.,]\\d{1,3})?)\\s*(?:mm)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return typedNumber(number, text);
+}
+
+std::optional<double> grams(const QString &text)
+{
+    // Whole grams only: "1.559" may be written with a thousands point, and no weight is
+    // better than one a thousand times wrong.
+    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,4})\\s*(?:g|gr|gram)?\\s*$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1).replace(u',', u'.').toDouble();
+    return typedNumber(number, text);
 }
 
 std::optional<double> weeksFromCrl(double crlMm)
@@ -190,6 +207,61 @@ QString weeksText(double weeks)
 {
     const long days = std::lround(std::floor(weeks * DaysPerWeek + 1e-9));
     return QStringLiteral("%1+%2 hafta").arg(days / 7).arg(days % 7);
+}
+
+Reading read(const Measurements &m, std::optional<double> weeksByDates,
+             std::optional<double> typedWeight)
+{
+    Reading reading;
+    const auto age = [](const std::optional<double> &value,
+                        std::optional<double> (*formula)(double)) {
+        return value ? formula(*value) : std::nullopt;
+    };
+    reading.bpdWeeks = age(m.bpd, weeksFromBpd);
+    reading.hcWeeks = age(m.hc, weeksFromHc);
+    reading.acWeeks = age(m.ac, weeksFromAc);
+    reading.flWeeks = age(m.fl, weeksFromFl);
+    reading.crlWeeks = age(m.crl, weeksFromCrl);
+    reading.compositeWeeks = compositeWeeks(m);
+    reading.ultrasoundWeeks = ultrasoundWeeks(m);
+    reading.weight = estimatedWeight(m);
+    const std::optional<double> weight = typedWeight ? typedWeight : reading.weight;
+    if (weight && weeksByDates)
+        reading.percentile = weightPercentile(*weight, *weeksByDates);
+    if (reading.crlWeeks && weeksByDates)
+        reading.redating = redatingAdvised(*reading.crlWeeks, *weeksByDates);
+    return reading;
+}
+
+QString Reading::percentileText() const
+{
+    if (!percentile)
+        return QString();
+    // Never "%0" or "%100": a percentile is read as a share of fetuses.
+    const long rounded = std::clamp(std::lround(*percentile), 1L, 99L);
+    QString text = QStringLiteral("%%1 persentil").arg(rounded);
+    if (*percentile < 10)
+        text += QStringLiteral(" — 10. persentilin altında");
+    else if (*percentile > 90)
+        text += QStringLiteral(" — 90. persentilin üstünde");
+    return text;
+}
+
+QString Reading::summary() const
+{
+    QStringList parts;
+    const std::pair<QString, const std::optional<double> *> ages[] = {
+        {QStringLiteral("CRL"), &crlWeeks}, {QStringLiteral("BPD"), &bpdWeeks},
+        {QStringLiteral("HC"), &hcWeeks},   {QStringLiteral("AC"), &acWeeks},
+        {QStringLiteral("FL"), &flWeeks},   {QStringLiteral("Bileşik"), &compositeWeeks}};
+    for (const auto &[name, weeks] : ages)
+        if (*weeks)
+            parts << name + u' ' + weeksText(**weeks);
+    if (weight)
+        parts << QStringLiteral("Hesaplanan EFW %1 g").arg(std::lround(*weight));
+    if (percentile)
+        parts << percentileText();
+    return parts.join(QStringLiteral(" · "));
 }
 
 } // namespace FetalBiometry

@@ -13,6 +13,8 @@ namespace FetalBiometry {
 // A measurement typed as a number of millimetres: "45", "45,5", "45.5 mm". Anything else
 // (a word, a range, a note) is no measurement.
 std::optional<double> millimetres(const QString &text);
+// A weight typed as a whole number of grams: "1559", "1559 g", "1559 gr".
+std::optional<double> grams(const QString &text);
 
 // Robinson HP, Fleming JEE. A critical evaluation of sonar "crown-rump length" measurements.
 // Br J Obstet Gynaecol 1975;82:702-710: age in days = 8.052 * sqrt(CRL mm) + 23.73, for CRL
@@ -69,5 +71,32 @@ bool redatingAdvised(double crlWeeks, double weeksByDates);
 
 // "21+3 hafta": whole weeks and days.
 QString weeksText(double weeks);
+
+// What one ultrasound's typed measurements say.
+struct Reading
+{
+    // The age each measurement gives on its own.
+    std::optional<double> bpdWeeks;
+    std::optional<double> hcWeeks;
+    std::optional<double> acWeeks;
+    std::optional<double> flWeeks;
+    std::optional<double> crlWeeks;
+    std::optional<double> compositeWeeks;
+    std::optional<double> ultrasoundWeeks;
+    // The weight the measurements give.
+    std::optional<double> weight;
+    // Where the weight typed (or else the one computed) lies at the age by dates.
+    std::optional<double> percentile;
+    // The CRL age is far enough from the age by dates to re-date the pregnancy.
+    bool redating = false;
+
+    // "%NN persentil", with a warning below the 10th and above the 90th; empty without one.
+    QString percentileText() const;
+    // The ages and the weight in one line, for the printed report; empty when there is none.
+    QString summary() const;
+};
+
+Reading read(const Measurements &m, std::optional<double> weeksByDates,
+             std::optional<double> typedWeight);
 
 } // namespace FetalBiometry

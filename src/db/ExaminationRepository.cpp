@@ -143,6 +143,15 @@ std::optional<Examination> ExaminationRepository::latestOf(qint64 patientNo) con
                    {patientNo});
 }
 
+qint64 ExaminationRepository::lastListedNoPlusOne(qint64 patientNo) const
+{
+    return m_db.scalar(QStringLiteral("SELECT MUAYENE_NO FROM MUAYENE_TAKIP WHERE HASTA_NO = ? "
+                                      "ORDER BY TARIH, MUAYENE_NO LIMIT 1"),
+                       {patientNo})
+               .toLongLong() +
+           1;
+}
+
 SqlStatement ExaminationRepository::pastQuery(qint64 patientNo, bool billedOnly) const
 {
     return SqlStatement{

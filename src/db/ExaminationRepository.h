@@ -38,6 +38,11 @@ public:
     // The patient's latest examination by date (the last of the date order).
     std::optional<Examination> latestOf(qint64 patientNo) const;
 
+    // The MUAYENE_NO of the last row of the patient's past-examinations list (the oldest
+    // examination) plus one; 1 when the patient has none. The number the records made during a
+    // visit (epicrisis, images, documents) carry; nothing finds rows by it.
+    qint64 lastListedNoPlusOne(qint64 patientNo) const;
+
     // Writes a new examination. A FATURA_HIZMET_NO of 0 leaves the three billing columns
     // empty (the admission's service no longer exists).
     qint64 insert(const Examination &examination);

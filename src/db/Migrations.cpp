@@ -136,6 +136,19 @@ void smsLog(Database &db)
     db.exec(QStringLiteral("CREATE INDEX \"ix_SMS_GECMISI_ZAMAN\" ON \"SMS_GECMISI\" (\"ZAMAN\")"));
 }
 
+// Version 8: the epicrisis's clinical follow-up and the ultrasound report's findings and notes
+// are kept whole, as the examination's memos are since version 2.
+void reportMemosKeptWhole(Database &db)
+{
+    retypeColumns(db, QStringLiteral("EPIKRIZ"), {QStringLiteral("KLINIK_IZLEM")},
+                  QStringLiteral("TEXT"));
+    retypeColumns(db, QStringLiteral("DETAYLI_USG"),
+                  {QStringLiteral("NORMAL_BULGULAR"), QStringLiteral("ANORMAL_BULGULAR"),
+                   QStringLiteral("GENEL_DEGERLENDIRME"), QStringLiteral("TAKIP_PLANI"),
+                   QStringLiteral("HASTA_BILGILENDIRME"), QStringLiteral("ACIKLAMA")},
+                  QStringLiteral("TEXT"));
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -147,6 +160,7 @@ const QList<Step> &steps()
         {5, QStringLiteral("başlangıç ilaç listesi"), starterDrugList},
         {6, QStringLiteral("başlangıç reçete ifadeleri"), starterPrescriptionWordings},
         {7, QStringLiteral("SMS gönderim geçmişi"), smsLog},
+        {8, QStringLiteral("epikriz ve USG notları sınırsız"), reportMemosKeptWhole},
     };
     return list;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/PrintedDiagnosis.h"
 #include "reports/ReportDocument.h"
 
 #include <QDate>
@@ -18,11 +19,7 @@ struct PrescriptionPrint
         QString dose;
         QString usage;
     };
-    struct Diagnosis
-    {
-        QString code;
-        QString description;
-    };
+    using Diagnosis = PrintedDiagnosis;
 
     QString patientName;
     QDate date;

@@ -356,6 +356,19 @@ ReportBand ReportBuilder::lineBand(const QString &text, Qt::Alignment alignment,
     return band;
 }
 
+ReportBuilder &ReportBuilder::drawing(std::shared_ptr<const ReportDrawing> drawing, qreal heightMm)
+{
+    ReportItem item;
+    item.width = contentWidth();
+    item.height = heightMm;
+    item.drawing = std::move(drawing);
+    ReportBand band;
+    band.items << item;
+    band.minHeight = heightMm;
+    m_document.body << band;
+    return *this;
+}
+
 ReportBuilder &ReportBuilder::spacer(qreal heightMm)
 {
     ReportBand band;

@@ -103,6 +103,8 @@ public:
     // A line of the header, under the title and above the column titles.
     ReportBuilder &headerLine(const QString &text, const ReportFont &font = {});
     ReportBuilder &spacer(qreal heightMm);
+    // A drawing the width of the page, heightMm tall, kept on one page.
+    ReportBuilder &drawing(std::shared_ptr<const ReportDrawing> drawing, qreal heightMm);
     // Any other band, placed in the flow as it is.
     ReportBuilder &band(const ReportBand &band);
 

@@ -8,6 +8,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
+class QPainter;
+class QRectF;
+
 // Paper of the clinic's printed documents, width × height in millimetres.
 namespace PageSizes {
 inline constexpr QSizeF A4Portrait{210, 297};
@@ -34,6 +39,17 @@ enum class ReportEdge
 Q_DECLARE_FLAGS(ReportEdges, ReportEdge)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ReportEdges)
 
+// A picture drawn by code into its item when the page is painted, so that it is as sharp on
+// paper and in a PDF file as the text around it.
+class ReportDrawing
+{
+public:
+    virtual ~ReportDrawing() = default;
+    // area is in the device's units; dotsPerMm turns millimetres (line widths, letter
+    // heights) into them.
+    virtual void paint(QPainter &painter, const QRectF &area, qreal dotsPerMm) const = 0;
+};
+
 // One text or picture on a band. Position and size are millimetres from the band's top left
 // corner (the page's left margin). A text grows downwards to hold all of its lines, and what
 // lies below it on the band moves down with it.
@@ -49,7 +65,8 @@ struct ReportItem
     QColor color = Qt::black;
     QColor background; // none when invalid
     ReportEdges frame;
-    QImage image;               // drawn instead of the text, scaled into the item, shape kept
+    QImage image; // drawn instead of the text, scaled into the item, shape kept
+    std::shared_ptr<const ReportDrawing> drawing; // drawn into the item, instead of the text
     bool stretchToBand = false; // fills the band's height, as the cells of a table row do
     qreal padding = 0.8;        // space between the frame and the text
 };

@@ -32,6 +32,11 @@ void paintItem(QPainter &painter, const PlacedItem &placed)
         painter.fillRect(rect, item.background);
     if (!item.image.isNull())
         painter.drawImage(dots(placed.imageRect), item.image);
+    if (item.drawing) {
+        painter.save();
+        item.drawing->paint(painter, rect, ReportFonts::DotsPerMm);
+        painter.restore();
+    }
     if (!placed.lines.isEmpty()) {
         painter.setFont(ReportFonts::font(item.font));
         painter.setPen(item.color);

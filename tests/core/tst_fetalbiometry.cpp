@@ -50,6 +50,14 @@ private slots:
         QCOMPARE(shown(millimetres(text)), value);
     }
 
+    void typedGrams()
+    {
+        QCOMPARE(shown(grams(QStringLiteral("1559"))), QStringLiteral("1559.0"));
+        QCOMPARE(shown(grams(QStringLiteral("1559 gr"))), QStringLiteral("1559.0"));
+        QCOMPARE(shown(grams(QStringLiteral("yaklaşık 1500"))), QStringLiteral("-"));
+        QCOMPARE(shown(grams(QStringLiteral("1.559"))), QStringLiteral("-"));
+    }
+
     // The first-trimester screening window is CRL 45 to 84 mm, 11+0 to 13+6 weeks by
     // Robinson's table; 10 mm is 7+0 weeks.
     void crownRumpLength_data()
@@ -145,6 +153,38 @@ private slots:
         const double two = *ultrasoundWeeks({90, std::nullopt, std::nullopt, 70, std::nullopt});
         QCOMPARE(two, (*weeksFromBpd(90) + *weeksFromFl(70)) / 2);
         QVERIFY(!ultrasoundWeeks({}));
+    }
+
+    // The weight typed is the one placed, else the one computed; at 30 weeks by dates the
+    // standard's middle is 1559 g and one deviation 198 g (1200 g: z = -1.81; 2000 g: z = 2.23).
+    void percentileOfTheWeight_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("middle") << "1559"
+                                << "%50 persentil";
+        QTest::newRow("small") << "1200"
+                               << "%3 persentil — 10. persentilin altında";
+        QTest::newRow("large") << "2000"
+                               << "%99 persentil — 90. persentilin üstünde";
+        QTest::newRow("no weight typed, none computed") << ""
+                                                        << "";
+    }
+    void percentileOfTheWeight()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        QCOMPARE(read({}, 30, grams(typed)).percentileText(), text);
+    }
+
+    void summaryNamesEachAge()
+    {
+        const Reading reading = read({90, std::nullopt, std::nullopt, std::nullopt, 45}, 11, {});
+        QCOMPARE(reading.summary(),
+                 QStringLiteral("CRL 11+0 hafta · BPD %1").arg(weeksText(*weeksFromBpd(90))));
+        QVERIFY(!reading.redating);
+        QVERIFY(
+            read({std::nullopt, std::nullopt, std::nullopt, std::nullopt, 45}, 12.5, {}).redating);
     }
 
     // Weeks by dates and the CRL age in days.

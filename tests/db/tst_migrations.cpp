@@ -17,9 +17,10 @@
 namespace {
 
 const QString fixture = QStringLiteral(KORVELA_FIXTURES "/klinik-surum1.db");
-const QStringList tables{QStringLiteral("Hastalar"), QStringLiteral("Randevu"),
-                         QStringLiteral("MUAYENE_TAKIP"), QStringLiteral("ICD_MUAYENE"),
-                         QStringLiteral("ICDtaniListesi")};
+const QStringList tables{QStringLiteral("Hastalar"),       QStringLiteral("Randevu"),
+                         QStringLiteral("MUAYENE_TAKIP"),  QStringLiteral("ICD_MUAYENE"),
+                         QStringLiteral("ICDtaniListesi"), QStringLiteral("EPIKRIZ"),
+                         QStringLiteral("DETAYLI_USG")};
 
 // What a table is: its columns with their declared types, its indexes, its rows.
 struct TableShape
@@ -204,6 +205,8 @@ private slots:
                                           "MUAYENE_NO = 1"))
                      .toString(),
                  findings);
+        db.insert(QStringLiteral("EPIKRIZ"), {{QStringLiteral("KLINIK_IZLEM"), findings}});
+        db.insert(QStringLiteral("DETAYLI_USG"), {{QStringLiteral("NORMAL_BULGULAR"), findings}});
     }
 
     // A clinic whose drug catalogue is empty gets the starter list of a new database; one that

@@ -59,14 +59,14 @@ static const char *const expectedTables[][2] = {
     {"EPIKRIZ", "EPIKRIZ_NO:AutoNumber SIKAYET:Memo ANAMNEZ:Memo OZGECMIS:Memo SOYGECMIS:Memo "
                 "KULLANDIGIILACLAR:Memo MUAYENEBULGULARI:Memo ONERILER:Memo KARARSONUC:Memo "
                 "TARIH:Date ENSON_DUZENLEMETARIHI:Stamp HASTA_NO:Long MUAYENE_NO:Long "
-                "HASTA_ADISOYADI:Text KLINIK_IZLEM:Text PROTOKOL_NO:Text DOSYA_NO:Long"},
+                "HASTA_ADISOYADI:Text KLINIK_IZLEM:Memo PROTOKOL_NO:Text DOSYA_NO:Long"},
     {"DETAYLI_USG",
      "ID:AutoNumber HASTA_NO:Long HASTA_ADI:Text TARIH:Date SAT:Date HAFTA:Text TERMIN:Text "
      "BPD:Text HC:Text AC:Text FL:Text EFW:Text CRL:Text BEYIN:Text KAFA:Text DUDAK:Text "
      "BURUN:Text KALP:Text AKCIGER:Text ABDOMEN:Text OMURGA:Text EKSTREMITE:Text GENITAL:Text "
      "PLASENTA_LOKALIZOSYONU:Text PLASENTA_GRADE:Text AFI:Text RISK:Text ANOMALILER:Text "
-     "IKIZCOGUL_GEBELIK:Text NORMAL_BULGULAR:Text ANORMAL_BULGULAR:Text GENEL_DEGERLENDIRME:Text "
-     "TAKIP_PLANI:Text HASTA_BILGILENDIRME:Text ACIKLAMA:Text PROTOKOL_NO:Text"},
+     "IKIZCOGUL_GEBELIK:Text NORMAL_BULGULAR:Memo ANORMAL_BULGULAR:Memo GENEL_DEGERLENDIRME:Memo "
+     "TAKIP_PLANI:Memo HASTA_BILGILENDIRME:Memo ACIKLAMA:Memo PROTOKOL_NO:Text"},
     {"MuayeneResimleri",
      "no:AutoNumber Muayene_No:Text Hasta_No:Text DosyaAdi:Text DosyaAciklamasi:Text "
      "DosyaTarihi:Text DosyaKonumu:Text DosyaKonumu2:Text PROTOKOL_NO:Text"},

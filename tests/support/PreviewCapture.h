@@ -12,7 +12,8 @@
 struct PreviewCapture
 {
     int pages = 0;
-    QString text; // the bands' texts, one line each
+    QString text;     // the bands' texts, one line each
+    int drawings = 0; // the items drawn by code (charts)
 
     void takeNext(const QString &screenshot = QString())
     {
@@ -25,8 +26,11 @@ struct PreviewCapture
             pages = int(preview->report().pages.size());
             QStringList texts;
             for (const ReportPage &page : preview->report().pages)
-                for (const PlacedBand &band : page.bands)
+                for (const PlacedBand &band : page.bands) {
                     texts << band.text();
+                    for (const PlacedItem &item : band.items)
+                        drawings += item.item.drawing ? 1 : 0;
+                }
             text = texts.join(u'\n');
             if (!screenshot.isEmpty())
                 saveScreenshot(preview, screenshot);

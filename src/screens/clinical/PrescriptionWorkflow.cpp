@@ -15,16 +15,6 @@
 
 namespace {
 
-QList<PrescriptionPrint::Diagnosis> draftDiagnoses(ClinicContext &context)
-{
-    QList<PrescriptionPrint::Diagnosis> diagnoses;
-    const SqlStatement drafts =
-        DiagnosisRepository(context.db(), context.workstationId).draftsQuery();
-    for (const QSqlRecord &row : context.db().records(drafts.sql, drafts.params))
-        diagnoses.append({row.value(0).toString(), row.value(1).toString()});
-    return diagnoses;
-}
-
 // A stored diagnosis line is its code, a blank and its description.
 PrescriptionPrint::Diagnosis splitDiagnosis(const QString &line)
 {
@@ -69,7 +59,8 @@ Prescription PrescriptionWorkflow::context() const
     prescription.protocolNo = m_state.protocolNo;
     prescription.examinationNo =
         PrescriptionRepository(m_context.db(), m_context.workstationId).nextExaminationNo();
-    for (const PrescriptionPrint::Diagnosis &diagnosis : draftDiagnoses(m_context))
+    for (const PrescriptionPrint::Diagnosis &diagnosis :
+         PrintedDiagnosis::drafts(m_context.db(), m_context.workstationId))
         prescription.diagnosisLines.append(diagnosis.code + u' ' + diagnosis.description);
     return prescription;
 }
@@ -168,7 +159,7 @@ ReportDocument PrescriptionWorkflow::draftDocument(const Prescription &prescript
          PrescriptionRepository(m_context.db(), m_context.workstationId).drafts())
         print.lines.append({line.ilacAdi, line.Adet, line.KullanimSekli});
     if (!withoutDiagnoses)
-        print.diagnoses = draftDiagnoses(m_context);
+        print.diagnoses = PrintedDiagnosis::drafts(m_context.db(), m_context.workstationId);
     print.purple = purple;
     return PrescriptionReport::build(ClinicIdentity::load(m_context.db()), print, now);
 }

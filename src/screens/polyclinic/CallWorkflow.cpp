@@ -9,7 +9,9 @@
 #include "core/Prompter.h"
 #include "db/AdmissionRepository.h"
 #include "db/ClinicContext.h"
+#include "db/DetailedUltrasoundRepository.h"
 #include "db/DiagnosisRepository.h"
+#include "db/EpicrisisRepository.h"
 #include "db/ExaminationRepository.h"
 #include "db/PatientRepository.h"
 #include "screens/polyclinic/ExaminationForm.h"
@@ -69,6 +71,9 @@ CallWorkflow::CallWorkflow(ClinicContext &context, ExaminationState &state, Exam
 bool CallWorkflow::clear()
 {
     m_state.updating = false;
+    m_state.epicrisisStored = false;
+    m_state.ultrasoundStored = false;
+    m_state.storedUltrasound.reset();
     m_state.HastaSecildi = false;
     m_state.RANDEVUFARKLI = false;
     m_state.KONTROLHASTASI = false;
@@ -165,6 +170,46 @@ void CallWorkflow::load(const Admission &admission)
         loadControlVisit(admission);
     if (admission.Sonuc == Admission::Done)
         loadCompletedVisit(admission);
+    loadEpicrisis(admission);
+    loadUltrasound(admission);
+}
+
+void CallWorkflow::loadEpicrisis(const Admission &admission)
+{
+    const std::optional<Epicrisis> stored =
+        EpicrisisRepository(m_context.db()).find(admission.MusteriNo, admission.PROTOKOL_NO);
+    if (!stored)
+        return;
+    const std::pair<F::Field, const QString *> memos[] = {
+        {F::EpiSikayet, &stored->SIKAYET},
+        {F::EpiOzgecmis, &stored->OZGECMIS},
+        {F::EpiSoygecmis, &stored->SOYGECMIS},
+        {F::EpiKullandigiIlaclar, &stored->KULLANDIGIILACLAR},
+        {F::EpiMuayeneBulgulari, &stored->MUAYENEBULGULARI},
+        {F::EpiOneriler, &stored->ONERILER},
+        {F::EpiKararSonuc, &stored->KARARSONUC},
+        {F::EpiKlinikIzlem, &stored->KLINIK_IZLEM}};
+    for (const auto &[field, text] : memos)
+        m_form.setValue(field, *text);
+    m_state.epicrisisStored = true;
+}
+
+// The visit's stored ultrasound is shown as it was saved: its dates, and its week and due
+// date texts rather than those dated from the S.A.T now.
+void CallWorkflow::loadUltrasound(const Admission &admission)
+{
+    m_state.storedUltrasound =
+        DetailedUltrasoundRepository(m_context.db()).findByProtocol(admission.PROTOKOL_NO);
+    if (!m_state.storedUltrasound)
+        return;
+    const DetailedUltrasound &stored = *m_state.storedUltrasound;
+    if (stored.TARIH.isValid())
+        m_state.ultrasoundReportDate = stored.TARIH;
+    if (stored.SAT.isValid())
+        m_state.ultrasoundSat.date = stored.SAT;
+    m_form.setValue(F::UsgHaftaMetni, stored.text(QStringLiteral("HAFTA")));
+    m_form.setValue(F::UsgTermin, stored.text(QStringLiteral("TERMIN")));
+    m_state.ultrasoundStored = true;
 }
 
 void CallWorkflow::loadControlVisit(const Admission &admission)

@@ -32,6 +32,8 @@ private:
     void load(const Admission &admission);
     void loadControlVisit(const Admission &admission);
     void loadCompletedVisit(const Admission &admission);
+    void loadEpicrisis(const Admission &admission);
+    void loadUltrasound(const Admission &admission);
 
     ClinicContext &m_context;
     ExaminationState &m_state;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DetailedUltrasound.h"
 #include "db/Patient.h"
 
 #include <QDate>
@@ -43,6 +44,13 @@ struct ExaminationState
     // "Kaydet" reads "Güncelle": the called visit's own record was loaded for correction.
     bool updating = false;
 
+    // The called visit has a stored epicrisis / detailed ultrasound: their save buttons read
+    // "Güncelle".
+    bool epicrisisStored = false;
+    bool ultrasoundStored = false;
+    // The called visit's detailed ultrasound as read at the call, for its tab.
+    std::optional<DetailedUltrasound> storedUltrasound;
+
     // The called admission.
     qint64 admissionNo = 0;
     QString protocolNo;
@@ -69,8 +77,12 @@ struct ExaminationState
     SatPicker ultrasoundSat;
     QDate ultrasoundReportDate;
 
-    QString saveCaption() const
+    QString saveCaption() const { return caption(updating); }
+    QString epicrisisCaption() const { return caption(epicrisisStored); }
+    QString ultrasoundCaption() const { return caption(ultrasoundStored); }
+
+    static QString caption(bool stored)
     {
-        return updating ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet");
+        return stored ? QStringLiteral("Güncelle") : QStringLiteral("Kaydet");
     }
 };

@@ -18,6 +18,8 @@
 #include "screens/polyclinic/AttachmentPanel.h"
 #include "screens/polyclinic/AttachmentsTab.h"
 #include "screens/polyclinic/CallWorkflow.h"
+#include "screens/polyclinic/DetailedUltrasoundPanel.h"
+#include "screens/polyclinic/EpicrisisWorkflow.h"
 #include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/FormBinder.h"
 #include "screens/polyclinic/PastExaminationCommands.h"
@@ -28,6 +30,7 @@
 #include "ui/BlankableDateEdit.h"
 #include "ui/InputRules.h"
 #include "ui/NotReady.h"
+#include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
 
 #include <QAbstractSpinBox>
@@ -96,6 +99,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     connect(m_ui->alanlar, &QSplitter::splitterMoved, this, [this] { m_dividerMoved = true; });
     bindFields();
     bindSatPickers();
+    m_ultrasound = new DetailedUltrasoundPanel(context, m_state, m_ui->ekDetaySekmesi->ui(), this);
     setUpShortcuts();
     for (QDateTimeEdit *dateBox : findChildren<QDateTimeEdit *>())
         if (!qobject_cast<BlankableDateEdit *>(dateBox))
@@ -131,6 +135,13 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
         }
     });
     connect(m_ui->kaydetButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::saveExamination);
+    const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
+    connect(extra.sBitBtn9, &QPushButton::clicked, this, &TFormPOLIKLINIK::saveEpicrisis);
+    for (QAbstractButton *print : {static_cast<QAbstractButton *>(extra.sButton8),
+                                   static_cast<QAbstractButton *>(worklist->ui().sBitBtn5)})
+        connect(print, &QAbstractButton::clicked, this, &TFormPOLIKLINIK::printEpicrisis);
+    connect(worklist->ui().sBitBtn16, &QAbstractButton::clicked, m_ultrasound,
+            &DetailedUltrasoundPanel::print);
     PatientSidePanel *side = m_ui->solPanel;
     m_prescriptions =
         new PrescriptionsTab(m_context, m_state, side->ui().DBGrid2, side->ui().sSpeedButton1, this,
@@ -313,6 +324,7 @@ void TFormPOLIKLINIK::showState()
     m_ui->FATURALI->setChecked(m_state.FATURALI);
     m_ui->KONTROLHASTASI->setChecked(m_state.KONTROLHASTASI);
     m_ui->kaydetButton->setText(m_state.saveCaption());
+    m_ui->ekDetaySekmesi->ui().sBitBtn9->setText(m_state.epicrisisCaption());
     const QDate today = m_context.clock().today();
     showPicker(m_ui->gebelikSekmesi->ui().gebelikOrtak->ui().sat, m_state.pregnancySat, today);
     showPicker(m_ui->jinekolojiSekmesi->ui().jinekolojiOrtak->ui().sat, m_state.gynaecologySat,
@@ -367,6 +379,7 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
         return;
     clearLooseInputs();
     showState();
+    m_ultrasound->showCalled();
     showPatientDetails();
     SafeAction::run(m_context.prompter(), QStringLiteral("P0009"),
                     [this] { showPatientRecords(); });
@@ -419,6 +432,7 @@ void TFormPOLIKLINIK::clearExamination()
         m_ui->sagPanel->ui().enabizPanel->show();
         m_ui->muayeneTabs->setCurrentWidget(m_ui->gebelikSekmesi);
         showState();
+        m_ultrasound->showCalled();
         showPatientDetails();
         showPatientRecords();
         m_ui->solPanel->refreshAllExaminations();
@@ -458,6 +472,19 @@ void TFormPOLIKLINIK::saveExamination()
         return;
     }
     clearExamination();
+}
+
+void TFormPOLIKLINIK::saveEpicrisis()
+{
+    if (EpicrisisWorkflow(m_context, m_state, m_form).save())
+        showState();
+}
+
+void TFormPOLIKLINIK::printEpicrisis()
+{
+    if (const std::optional<ReportDocument> document =
+            EpicrisisWorkflow(m_context, m_state, m_form).document())
+        ReportPreviewDialog::preview(*document, m_context.choosers(), m_context.prompter(), this);
 }
 
 void TFormPOLIKLINIK::openDiagnosisSearch()
@@ -602,18 +629,15 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// What comes with later versions: the epicrisis and ultrasound records and prints,
-// deleting a past examination, the attachments, chat, e-Nabız.
+// What comes with later versions: deleting a past examination, the attachments, chat,
+// e-Nabız.
 void TFormPOLIKLINIK::wireNotReady()
 {
     const Ui::WorklistPanel &worklist = m_ui->sagPanel->ui();
     const Ui::PatientSidePanel &side = m_ui->solPanel->ui();
-    const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
-    QList<QAbstractButton *> buttons{
-        worklist.sBitBtn5,     worklist.sBitBtn16,     worklist.chatButton,
-        worklist.enabizButton, worklist.enabizrecetem, side.gebelikRaporuButton,
-        side.gecmisSilButton,  extra.sBitBtn9,         extra.sButton8,
-        extra.sButton6,        extra.sButton5};
+    QList<QAbstractButton *> buttons{worklist.chatButton, worklist.enabizButton,
+                                     worklist.enabizrecetem, side.gebelikRaporuButton,
+                                     side.gecmisSilButton};
     for (AttachmentPanel *panel :
          {m_ui->belgeResimSekmesi->pictures(), m_ui->belgeResimSekmesi->documents()})
         buttons << panel->saveButton() << panel->filterButton() << panel->allButton();

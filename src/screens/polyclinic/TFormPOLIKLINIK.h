@@ -8,6 +8,7 @@
 #include <memory>
 
 class ClinicContext;
+class DetailedUltrasoundPanel;
 class FormBinder;
 class PrescriptionsTab;
 class QTableView;
@@ -54,6 +55,8 @@ private:
     void shareWidth();
     void clearLooseInputs();
     void saveExamination();
+    void saveEpicrisis();
+    void printEpicrisis();
     void openDiagnosisSearch();
     void showDiagnosisMenu(const QPoint &position);
     void removeDiagnosis(QTableView *grid);
@@ -70,6 +73,7 @@ private:
     ExaminationForm m_form;
     FormBinder *m_binder;
     PrescriptionsTab *m_prescriptions = nullptr;
+    DetailedUltrasoundPanel *m_ultrasound = nullptr;
     bool m_ticking = false;
     bool m_closeConfirmed = false;
     bool m_dividerMoved = false;
