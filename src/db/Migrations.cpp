@@ -137,7 +137,8 @@ void smsLog(Database &db)
 }
 
 // Version 8: the epicrisis's clinical follow-up and the ultrasound report's findings and notes
-// are kept whole, as the examination's memos are since version 2.
+// are kept whole, as the examination's memos are since version 2; a patient's ultrasound
+// reports (the growth chart's points) are found by an index.
 void reportMemosKeptWhole(Database &db)
 {
     retypeColumns(db, QStringLiteral("EPIKRIZ"), {QStringLiteral("KLINIK_IZLEM")},
@@ -147,6 +148,8 @@ void reportMemosKeptWhole(Database &db)
                    QStringLiteral("GENEL_DEGERLENDIRME"), QStringLiteral("TAKIP_PLANI"),
                    QStringLiteral("HASTA_BILGILENDIRME"), QStringLiteral("ACIKLAMA")},
                   QStringLiteral("TEXT"));
+    db.exec(QStringLiteral(
+        "CREATE INDEX \"ix_DETAYLI_USG_HASTA_NO\" ON \"DETAYLI_USG\" (\"HASTA_NO\")"));
 }
 
 } // namespace
