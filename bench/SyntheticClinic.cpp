@@ -4,6 +4,7 @@
 #include "RowWriter.h"
 #include "core/AgeText.h"
 #include "core/DateText.h"
+#include "core/FetalBiometry.h"
 #include "core/FileNumber.h"
 #include "core/Money.h"
 #include "core/TurkishText.h"
@@ -649,6 +650,14 @@ private:
                                  "HASTA_TANI4 HASTA_TANI5 HASTA_TANI6 PROTOKOL_NO"))
             , ledger(db, QStringLiteral("ODEME_CIZELGESI"),
                      QStringLiteral("HASTA_NO HASTA_ADI ISLEM_ADI TUTAR ODEME_TURU ACIKLAMA TARIH"))
+            , epicrisis(db, QStringLiteral("EPIKRIZ"),
+                        QStringLiteral("SIKAYET OZGECMIS SOYGECMIS KULLANDIGIILACLAR "
+                                       "MUAYENEBULGULARI KLINIK_IZLEM KARARSONUC ONERILER TARIH "
+                                       "ENSON_DUZENLEMETARIHI HASTA_NO MUAYENE_NO HASTA_ADISOYADI "
+                                       "PROTOKOL_NO"))
+            , ultrasound(db, QStringLiteral("DETAYLI_USG"),
+                         QStringLiteral("HASTA_NO HASTA_ADI TARIH SAT HAFTA TERMIN BPD HC AC FL "
+                                        "EFW CRL NORMAL_BULGULAR PROTOKOL_NO"))
         {
         }
         RowWriter admission;
@@ -657,6 +666,8 @@ private:
         RowWriter prescription;
         RowWriter prescriptionLine;
         RowWriter ledger;
+        RowWriter epicrisis;
+        RowWriter ultrasound;
     };
 
     void writeVisit(Writers &w, const Visit &visit, int sira, int queueLength)
@@ -779,10 +790,56 @@ private:
             ++m_counts.diagnoses;
         }
 
+        // Every eighth examination has an epicrisis; every detailed ultrasound of a pregnancy
+        // its report. Neither throws the dice, so the rest of the clinic stays as it was.
+        if (examinationNo % 8 == 0) {
+            w.epicrisis.write({sikayet,
+                               QStringLiteral("Geçirdiği Hastalıklar : ") + p.gecirmisHastaliklar +
+                                   QStringLiteral("\r\nGeçirdiği Ameliyatlar : ") +
+                                   p.gecirmisAmeliyatlar,
+                               p.aileviHastaliklar, p.kullandigiIlaclar, QString(),
+                               QStringLiteral("Kontrole çağrıldı."), tedavi, QString(), date,
+                               moment, patientNo, examinationNo, p.fullName(), protocol});
+            ++m_counts.epicrises;
+        }
+        if (pregnant && visit.service == DetayliUsg) {
+            writeUltrasound(w, p, patientNo, day, protocol);
+            ++m_counts.ultrasounds;
+        }
         if (m_dice.chance(0.75))
             writePrescription(w, p, patientNo, examinationNo, examined, protocol, chosen);
         if (visit.billed && !control && m_dice.chance(m_chargeChance))
             writeCharge(w, p, patientNo, service, examined);
+    }
+
+    // Measurements that grow with the pregnancy along the middle of the usual curves.
+    void writeUltrasound(Writers &w, const Person &p, qint64 patientNo, const QDate &day,
+                         const QString &protocol)
+    {
+        const qint64 days = p.lmp.daysTo(day);
+        const double weeks = days / 7.0;
+        const auto mm = [](double value) { return QString::number(std::lround(value)); };
+        QString bpd, hc, ac, fl, efw, crl;
+        if (weeks < 14) {
+            const double root = (days - 23.73) / 8.052;
+            crl = root > 0 ? mm(root * root) : QString();
+        } else {
+            const FetalBiometry::Measurements m{2.5 * weeks - 2, 9 * weeks - 6, 9.2 * weeks - 10,
+                                                2 * weeks - 4, std::nullopt};
+            bpd = mm(*m.bpd);
+            hc = mm(*m.hc);
+            ac = mm(*m.ac);
+            fl = mm(*m.fl);
+            if (const auto weight = FetalBiometry::estimatedWeight(m))
+                efw = mm(*weight);
+        }
+        w.ultrasound.write({patientNo, p.fullName(), DateText::toSqlDate(day),
+                            DateText::toSqlDate(p.lmp),
+                            QStringLiteral("%1 Haftalık %2 Günlük ").arg(days / 7).arg(days % 7),
+                            DateText::toText(p.lmp.addDays(280)), bpd, hc, ac, fl, efw, crl,
+                            QStringLiteral("Fetal organlar normal sınırlar içinde "
+                                           "değerlendirilmiştir."),
+                            protocol});
     }
 
     void writePrescription(Writers &w, const Person &p, qint64 patientNo, qint64 examinationNo,

@@ -31,6 +31,8 @@ public:
         qint64 prescriptions = 0;
         qint64 prescriptionLines = 0;
         qint64 ledgerRows = 0;
+        qint64 epicrises = 0;
+        qint64 ultrasounds = 0;
         qint64 appointments = 0;
         qint64 chatMessages = 0;
         qint64 catalogueCodes = 0;

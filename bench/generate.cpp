@@ -32,6 +32,8 @@ QJsonObject describe(const SyntheticClinic::Options &options, const SyntheticCli
         {QStringLiteral("prescriptions"), counts.prescriptions},
         {QStringLiteral("prescriptionLines"), counts.prescriptionLines},
         {QStringLiteral("ledgerRows"), counts.ledgerRows},
+        {QStringLiteral("epicrises"), counts.epicrises},
+        {QStringLiteral("ultrasounds"), counts.ultrasounds},
         {QStringLiteral("appointments"), counts.appointments},
         {QStringLiteral("chatMessages"), counts.chatMessages},
         {QStringLiteral("catalogueCodes"), counts.catalogueCodes},
