@@ -137,8 +137,8 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     connect(m_ui->kaydetButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::saveExamination);
     const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
     connect(extra.sBitBtn9, &QPushButton::clicked, this, &TFormPOLIKLINIK::saveEpicrisis);
-    for (QAbstractButton *print : {static_cast<QAbstractButton *>(extra.sButton8),
-                                   static_cast<QAbstractButton *>(worklist->ui().sBitBtn5)})
+    const QList<QAbstractButton *> epicrisisPrints{extra.sButton8, worklist->ui().sBitBtn5};
+    for (QAbstractButton *print : epicrisisPrints)
         connect(print, &QAbstractButton::clicked, this, &TFormPOLIKLINIK::printEpicrisis);
     connect(worklist->ui().sBitBtn16, &QAbstractButton::clicked, m_ultrasound,
             &DetailedUltrasoundPanel::print);

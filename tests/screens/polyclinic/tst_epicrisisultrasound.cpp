@@ -6,6 +6,7 @@
 #include "TypeText.h"
 #include "db/DetailedUltrasoundRepository.h"
 #include "db/DiagnosisRepository.h"
+#include "db/EpicrisisRepository.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "ui/BlankableDateEdit.h"
 #include "ui/GrowthChartView.h"
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+
+#include <thread>
 
 // The epicrisis and the detailed ultrasound of a called patient through the real examination
 // screen: saved, updated, printed, and loaded again when the patient is called again.
@@ -305,6 +308,38 @@ private slots:
         QCOMPARE(sat->chosenDate(), std::optional(clinic.clock.today().addDays(-252)));
         clinic.prompter.answer({true});
         screen.close();
+    }
+
+    // Two workstations pressing "Kaydet" for the same visit again and again, at the same time:
+    // the visit keeps one epicrisis and one ultrasound report.
+    void simultaneousSavesLeaveOneRowPerVisit()
+    {
+        const QString folder = m_clinic->folder();
+        const QDateTime now = m_clinic->clock.now();
+        const auto workstation = [&folder, &now](const QString &name) {
+            Database db;
+            db.open(folder, false);
+            Epicrisis epicrisis;
+            epicrisis.PROTOKOL_NO = QStringLiteral("7000000001");
+            DetailedUltrasound ultrasound;
+            ultrasound.PROTOKOL_NO = epicrisis.PROTOKOL_NO;
+            for (int i = 0; i < 25; ++i) {
+                epicrisis.ONERILER = name + QString::number(i);
+                ultrasound.texts[QStringLiteral("BPD")] = QString::number(i);
+                EpicrisisRepository(db).save(epicrisis, now);
+                DetailedUltrasoundRepository(db).save(ultrasound);
+            }
+        };
+        std::thread first(workstation, QStringLiteral("A"));
+        std::thread second(workstation, QStringLiteral("B"));
+        first.join();
+        second.join();
+        for (const char *table : {"EPIKRIZ", "DETAYLI_USG"})
+            QCOMPARE(
+                m_clinic->db()
+                    .scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)))
+                    .toInt(),
+                1);
     }
 
     // In the first trimester a CRL far from the age by dates advises re-dating.
