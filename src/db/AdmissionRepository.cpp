@@ -198,8 +198,30 @@ void AdmissionRepository::markExamined(qint64 no, qint64 unbilledMarker)
                 QStringLiteral("no = ?"), {no});
 }
 
-void AdmissionRepository::setUnbilledMarker(qint64 no, qint64 unbilledMarker)
+bool AdmissionRepository::setStatus(qint64 no, const QString &sonuc, const QString &kabul)
 {
-    m_db.update(QStringLiteral("Randevu"), {{QStringLiteral("FATURALI"), unbilledMarker}},
-                QStringLiteral("no = ?"), {no});
+    return m_db.update(QStringLiteral("Randevu"),
+                       {{QStringLiteral("Sonuc"), sonuc}, {QStringLiteral("Kabul"), kabul}},
+                       QStringLiteral("no = ?"), {no}) > 0;
+}
+
+bool AdmissionRepository::isExamined(qint64 no) const
+{
+    return m_db
+        .scalar(QStringLiteral("SELECT 1 FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = (SELECT "
+                               "PROTOKOL_NO FROM Randevu WHERE no = ?) LIMIT 1"),
+                {no})
+        .isValid();
+}
+
+AdmissionRepository::Removal AdmissionRepository::removeUnexamined(qint64 no)
+{
+    return m_db.transaction([&] {
+        if (!m_db.scalar(QStringLiteral("SELECT 1 FROM Randevu WHERE no = ?"), {no}).isValid())
+            return Removal::Missing;
+        if (isExamined(no))
+            return Removal::Examined;
+        m_db.exec(QStringLiteral("DELETE FROM Randevu WHERE no = ?"), {no});
+        return Removal::Removed;
+    });
 }

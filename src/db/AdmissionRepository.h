@@ -74,7 +74,21 @@ public:
     std::optional<Admission> findByNo(qint64 no) const;
     // The admission's examination was saved: done, and not billed when unbilledMarker is 1.
     void markExamined(qint64 no, qint64 unbilledMarker);
-    void setUnbilledMarker(qint64 no, qint64 unbilledMarker);
+    // Sets the status word and its code together (cancelled "İptal" "3", not come "Gelmedi"
+    // "2", waiting "Bekliyor" "0"). False when the admission no longer exists.
+    bool setStatus(qint64 no, const QString &sonuc, const QString &kabul);
+    // The admission's visit has an examination record, whatever the billed-only mode shows.
+    bool isExamined(qint64 no) const;
+
+    enum class Removal
+    {
+        Removed,
+        Examined, // refused: the visit has an examination record
+        Missing
+    };
+    // Deletes an admission whose visit has no examination record, checked inside the write so
+    // that an examination saved meanwhile on another workstation is never orphaned.
+    Removal removeUnexamined(qint64 no);
     // Admissions of that day still waiting to be called.
     int waitingCountOn(const QDate &day) const;
     // The worklist rows, read afresh, in ListColumn order.

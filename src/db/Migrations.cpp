@@ -152,6 +152,33 @@ void reportMemosKeptWhole(Database &db)
         "CREATE INDEX \"ix_DETAYLI_USG_HASTA_NO\" ON \"DETAYLI_USG\" (\"HASTA_NO\")"));
 }
 
+// Version 9: one examination record per visit. A second record under a protocol number that
+// has one is refused by the database itself. Visits that already have more than one (written
+// before this version) keep them; they are counted in the log.
+void oneExaminationPerVisit(Database &db)
+{
+    const int doubled =
+        db.scalar(
+              QStringLiteral("SELECT count(*) FROM (SELECT PROTOKOL_NO FROM MUAYENE_TAKIP "
+                             "WHERE PROTOKOL_NO <> '' GROUP BY PROTOKOL_NO HAVING count(*) > 1)"))
+            .toInt();
+    if (doubled > 0)
+        qCWarning(lcDb) << doubled
+                        << "visits already have more than one examination record; they are kept";
+    const QString refusal = QStringLiteral(
+        "BEGIN SELECT RAISE(ABORT, 'Bu protokol numarasıyla kayıtlı bir muayene zaten var.'); END");
+    const QString exists = QStringLiteral(
+        "NEW.\"PROTOKOL_NO\" <> '' AND EXISTS (SELECT 1 FROM \"MUAYENE_TAKIP\" WHERE "
+        "\"PROTOKOL_NO\" = NEW.\"PROTOKOL_NO\")");
+    db.exec(QStringLiteral("CREATE TRIGGER \"MUAYENE_TAKIP_tek_kayit_ekle\" BEFORE INSERT ON "
+                           "\"MUAYENE_TAKIP\" WHEN %1 %2")
+                .arg(exists, refusal));
+    db.exec(QStringLiteral("CREATE TRIGGER \"MUAYENE_TAKIP_tek_kayit_degistir\" BEFORE UPDATE OF "
+                           "\"PROTOKOL_NO\" ON \"MUAYENE_TAKIP\" WHEN NEW.\"PROTOKOL_NO\" IS NOT "
+                           "OLD.\"PROTOKOL_NO\" AND %1 %2")
+                .arg(exists, refusal));
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -164,6 +191,7 @@ const QList<Step> &steps()
         {6, QStringLiteral("başlangıç reçete ifadeleri"), starterPrescriptionWordings},
         {7, QStringLiteral("SMS gönderim geçmişi"), smsLog},
         {8, QStringLiteral("epikriz ve USG notları sınırsız"), reportMemosKeptWhole},
+        {9, QStringLiteral("her vizite tek muayene kaydı"), oneExaminationPerVisit},
     };
     return list;
 }

@@ -606,6 +606,20 @@ CREATE INDEX "ix_PersonelOdemeler_PersonelNo" ON "PersonelOdemeler" ("PersonelNo
 ;
 CREATE INDEX "ix_PersonelDosyalari_CalisanNo" ON "PersonelDosyalari" ("CalisanNo")
 ;
+-- One examination record per visit: a second record under a protocol number that already has
+-- one is refused, whoever writes it (a number left empty is not a visit's).
+CREATE TRIGGER "MUAYENE_TAKIP_tek_kayit_ekle" BEFORE INSERT ON "MUAYENE_TAKIP"
+WHEN NEW."PROTOKOL_NO" <> '' AND EXISTS (SELECT 1 FROM "MUAYENE_TAKIP" WHERE "PROTOKOL_NO" = NEW."PROTOKOL_NO")
+BEGIN
+    SELECT RAISE(ABORT, 'Bu protokol numarasıyla kayıtlı bir muayene zaten var.');
+END
+;
+CREATE TRIGGER "MUAYENE_TAKIP_tek_kayit_degistir" BEFORE UPDATE OF "PROTOKOL_NO" ON "MUAYENE_TAKIP"
+WHEN NEW."PROTOKOL_NO" IS NOT OLD."PROTOKOL_NO" AND NEW."PROTOKOL_NO" <> '' AND EXISTS (SELECT 1 FROM "MUAYENE_TAKIP" WHERE "PROTOKOL_NO" = NEW."PROTOKOL_NO")
+BEGIN
+    SELECT RAISE(ABORT, 'Bu protokol numarasıyla kayıtlı bir muayene zaten var.');
+END
+;
 -- The search index of the patient and examination lists: the columns their search boxes look
 -- into, lower-cased by Turkish rules (trlower), cut into every run of three characters, so that
 -- a few letters of a name or digits of a number find their rows without reading every row.

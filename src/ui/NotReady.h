@@ -5,7 +5,6 @@
 
 class Prompter;
 class QAbstractButton;
-class QTableView;
 
 // Controls whose work comes with a later version of the program say so, in one wording,
 // rather than doing nothing.
@@ -16,7 +15,5 @@ inline const QString Text = QStringLiteral("Bu bölüm henüz hazırlanıyor. Pr
 
 // Each button tells Text when clicked.
 void wire(const QList<QAbstractButton *> &buttons, Prompter &prompter);
-// A right click on a row of view tells Text.
-void wireRowMenu(QTableView *view, Prompter &prompter);
 
 } // namespace NotReady

@@ -307,6 +307,32 @@ private slots:
                                                     "AYŞE, X", "SMS : OK 200"}));
     }
 
+    // An older clinic gets the guard of a new database: a visit's second examination record is
+    // refused, whether written anew or by moving another record to the visit's number.
+    void oneExaminationPerVisitGuardedInAnOlderClinic()
+    {
+        const QString guard = QStringLiteral("type = 'trigger' AND name LIKE '%tek_kayit%'");
+        QTemporaryDir dir;
+        const QString file = copyOfFixture(dir);
+        openAndClose(dir.path());
+        ClinicFixture fresh;
+        const QStringList created = schemaObjects(RawFile(fresh.db().filePath()), guard);
+        QCOMPARE(created.size(), 2);
+        QCOMPARE(schemaObjects(RawFile(file), guard), created);
+
+        Database db;
+        db.open(dir.path(), false);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, db.insert(QStringLiteral("MUAYENE_TAKIP"),
+                                                          {{QStringLiteral("PROTOKOL_NO"),
+                                                            QStringLiteral("7000000001")}}));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError,
+                                 db.exec(QStringLiteral("UPDATE MUAYENE_TAKIP SET PROTOKOL_NO = "
+                                                        "'7000000001' WHERE MUAYENE_NO = 2")));
+        // A record without a visit number, and a change that keeps the number, still go.
+        db.insert(QStringLiteral("MUAYENE_TAKIP"), {{QStringLiteral("PROTOKOL_NO"), QString()}});
+        db.exec(QStringLiteral("UPDATE MUAYENE_TAKIP SET MUAYENE_NOT = 'x' WHERE MUAYENE_NO = 1"));
+    }
+
     // A connection that only reads leaves a first-version file as it is, without the search
     // index: its searches test every row.
     void readOnlyConnectionSearchesWithoutTheIndex()

@@ -164,12 +164,16 @@ void CallWorkflow::load(const Admission &admission)
     m_form.setValue(F::EpiSoygecmis, patient.AileviHastaliklar);
     m_form.setValue(F::EpiKullandigiIlaclar, patient.KullandigiIlaclar);
 
+    // A visit put back to waiting after its examination was saved keeps that record: it is
+    // loaded for correction like a completed one, so no second record is written.
+    const bool examined = admission.Sonuc == Admission::Done ||
+                          AdmissionRepository(m_context.db()).isExamined(admission.no);
     if (admission.Sonuc == Admission::Cancelled || admission.Sonuc == Admission::NotCome)
         m_state.RANDEVUFARKLI = true;
+    else if (examined)
+        loadCompletedVisit(admission);
     else if (admission.Sonuc == Admission::WaitingControl)
         loadControlVisit(admission);
-    if (admission.Sonuc == Admission::Done)
-        loadCompletedVisit(admission);
     loadEpicrisis(admission);
     loadUltrasound(admission);
 }

@@ -212,5 +212,6 @@ void ExaminationSaveWorkflow::writeUpdate()
     DiagnosisRepository diagnoses(db, m_context.workstationId);
     diagnoses.removeSaved(m_state.protocolNo);
     diagnoses.saveDrafts(m_state.patientNo, m_state.protocolNo);
-    AdmissionRepository(db).setUnbilledMarker(m_state.admissionNo, m_state.FATURALI ? 0 : 1);
+    // A visit put back to waiting is examined again once its record is saved.
+    AdmissionRepository(db).markExamined(m_state.admissionNo, m_state.FATURALI ? 0 : 1);
 }

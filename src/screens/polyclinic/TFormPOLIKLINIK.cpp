@@ -26,6 +26,7 @@
 #include "screens/polyclinic/PrescriptionsTab.h"
 #include "screens/polyclinic/SatDating.h"
 #include "screens/polyclinic/SharedExamFields.h"
+#include "screens/polyclinic/WorklistCommands.h"
 #include "screens/summary/TFormGENELOZETI.h"
 #include "ui/BlankableDateEdit.h"
 #include "ui/InputRules.h"
@@ -126,6 +127,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             &TFormPOLIKLINIK::openAdmission);
     connect(worklist->ui().desktButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::minimiseAll);
     connect(worklist->ui().kapatButton, &QPushButton::clicked, this, &QWidget::close);
+    new WorklistCommands(context, worklist);
     wireNotReady();
     connect(m_ui->solPanel->ui().ozetButton, &QPushButton::clicked, this, [this] {
         try {
@@ -642,5 +644,4 @@ void TFormPOLIKLINIK::wireNotReady()
          {m_ui->belgeResimSekmesi->pictures(), m_ui->belgeResimSekmesi->documents()})
         buttons << panel->saveButton() << panel->filterButton() << panel->allButton();
     NotReady::wire(buttons, m_context.prompter());
-    NotReady::wireRowMenu(worklist.DBGrid6, m_context.prompter());
 }

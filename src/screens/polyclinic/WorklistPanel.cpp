@@ -66,6 +66,14 @@ WorklistPanel::WorklistPanel(QWidget *parent)
     });
 }
 
+std::optional<qint64> WorklistPanel::currentAdmissionNo() const
+{
+    const QModelIndex current = ui().DBGrid6->currentIndex();
+    if (!current.isValid())
+        return std::nullopt;
+    return m_model->data(m_model->index(current.row(), No)).toLongLong();
+}
+
 void WorklistPanel::attach(ClinicContext &context, std::function<bool()> connectionCheck)
 {
     m_context = &context;

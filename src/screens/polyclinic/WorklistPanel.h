@@ -27,6 +27,8 @@ public:
     void refresh();
     WorklistFilter::View currentView() const { return m_filter.view; }
     int rowCount() const;
+    // The admission of the list's current row; none on an empty list.
+    std::optional<qint64> currentAdmissionNo() const;
 
     void setWaitingCount(int count);
     void setUnreadCount(int count);

@@ -216,11 +216,6 @@ private slots:
             child<QAbstractButton>(&screen, QLatin1String(name))->click();
             QVERIFY2(clinic.prompter.texts() == QStringList(notReady), name);
         }
-        auto *worklist = child<QTableView>(&screen, QStringLiteral("DBGrid6"));
-        clinic.prompter.clear();
-        emit worklist->customContextMenuRequested(
-            worklist->visualRect(worklist->model()->index(0, 3)).center());
-        QCOMPARE(clinic.prompter.texts(), QStringList(notReady));
         clinic.prompter.answer({true});
         screen.close();
     }
