@@ -4,8 +4,10 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -20,7 +22,8 @@ const AttachmentPanel::Captions AttachmentPanel::PictureCaptions{
     QStringLiteral("NOT : Çift Tıklayarak Resmi Açabilirsiniz."),
     QStringLiteral("Tüm\nResimler"),
     {QStringLiteral("TARİH"), QStringLiteral("RESIM ADI"), QStringLiteral("RESIM NOTU"),
-     QStringLiteral("RESIM KONUMU")}};
+     QStringLiteral("RESIM KONUMU")},
+    true};
 const AttachmentPanel::Names AttachmentPanel::DocumentNames{
     "Edit3",   "Memo10", "Edit4",           "Label6",  "BitBtn2",
     "DBGrid3", "Edit5",  "DateTimePicker3", "BitBtn4", "BitBtn3"};
@@ -31,7 +34,8 @@ const AttachmentPanel::Captions AttachmentPanel::DocumentCaptions{
     QStringLiteral("NOT : Çift Tıklayarak Belgeyi Açabilirsiniz."),
     QStringLiteral("Tüm\nBelgeler"),
     {QStringLiteral("TARİH"), QStringLiteral("BELGE ADI"), QStringLiteral("BELGE NOTU"),
-     QStringLiteral("BELGE KONUMU")}};
+     QStringLiteral("BELGE KONUMU")},
+    false};
 
 namespace {
 template <typename T>
@@ -55,6 +59,7 @@ AttachmentPanel::AttachmentPanel(const Names &names, const Captions &captions, Q
     , m_filterButton(named(new QPushButton(QStringLiteral("Filtrele"), this), names.filterButton))
     , m_allButton(named(new QPushButton(captions.all, this), names.allButton))
 {
+    m_columnTitles = captions.columns;
     m_chooseEdit->setReadOnly(true);
     m_pathLabel->hide();
     m_noteMemo->setTabChangesFocus(true);
@@ -64,6 +69,11 @@ AttachmentPanel::AttachmentPanel(const Names &names, const Captions &captions, Q
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto *chooseBox = new QGroupBox(this);
+    m_chooseArea = chooseBox;
+    chooseBox->setCursor(Qt::PointingHandCursor);
+    chooseBox->setToolTip(QStringLiteral("Dosya seçmek için tıklayınız"));
+    chooseBox->installEventFilter(this);
+    m_chooseEdit->installEventFilter(this);
     auto *chooseLayout = new QHBoxLayout(chooseBox);
     chooseLayout->addWidget(new QLabel(captions.choose, chooseBox));
     chooseLayout->addWidget(m_chooseEdit, 1);
@@ -85,9 +95,54 @@ AttachmentPanel::AttachmentPanel(const Names &names, const Captions &captions, Q
     filterRow->addWidget(m_allButton);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(entry);
+    if (captions.preview) {
+        m_preview = new QLabel(this);
+        m_preview->setObjectName(QStringLiteral("onizleme"));
+        m_preview->setFixedSize(220, 165);
+        m_preview->setAlignment(Qt::AlignCenter);
+        m_preview->setFrameShape(QFrame::StyledPanel);
+        auto *top = new QHBoxLayout;
+        top->addLayout(entry, 1);
+        top->addWidget(m_preview, 0, Qt::AlignTop);
+        layout->addLayout(top);
+        showPreview(QImage());
+    } else {
+        layout->addLayout(entry);
+    }
     layout->addLayout(filterRow);
     layout->addWidget(m_grid, 1);
     layout->addWidget(new QLabel(captions.hint, this));
     layout->addWidget(m_pathLabel);
+}
+
+QSize AttachmentPanel::previewSize() const
+{
+    return m_preview ? m_preview->contentsRect().size() : QSize();
+}
+
+void AttachmentPanel::showPreview(const QImage &picture)
+{
+    if (!m_preview)
+        return;
+    if (picture.isNull()) {
+        m_preview->setPixmap(QPixmap());
+        m_preview->setText(QStringLiteral("Önizleme yok"));
+        return;
+    }
+    m_preview->setPixmap(QPixmap::fromImage(
+        picture.scaled(previewSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+bool AttachmentPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool click = event->type() == QEvent::MouseButtonRelease &&
+                       static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    const bool key = watched == m_chooseEdit && event->type() == QEvent::KeyPress &&
+                     QList<int>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}.contains(
+                         static_cast<QKeyEvent *>(event)->key());
+    if ((watched == m_chooseArea || watched == m_chooseEdit) && (click || key)) {
+        emit chooseRequested();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

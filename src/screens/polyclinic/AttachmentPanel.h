@@ -25,6 +25,7 @@ public:
     {
         QString name, note, choose, hint, all;
         QStringList columns;
+        bool preview = false; // the selected row's picture beside the entry
     };
 
     static const Names PictureNames;
@@ -37,11 +38,27 @@ public:
     QLineEdit *nameEdit() const { return m_nameEdit; }
     QPlainTextEdit *noteMemo() const { return m_noteMemo; }
     QLineEdit *chooseEdit() const { return m_chooseEdit; }
+    QLabel *pathLabel() const { return m_pathLabel; }
+    QLineEdit *filterEdit() const { return m_filterEdit; }
     QPushButton *saveButton() const { return m_saveButton; }
     QPushButton *filterButton() const { return m_filterButton; }
     QPushButton *allButton() const { return m_allButton; }
     QDateEdit *datePicker() const { return m_datePicker; }
     QTableView *grid() const { return m_grid; }
+    // The grid's column titles: date, name, note, where the copy is.
+    const QStringList &columnTitles() const { return m_columnTitles; }
+
+    // The size a preview picture is scaled to; empty when the panel shows none.
+    QSize previewSize() const;
+    // Shows picture scaled into the preview, or says there is none to show.
+    void showPreview(const QImage &picture);
+
+signals:
+    // The choose area was clicked, or Enter or Space pressed in its box.
+    void chooseRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLineEdit *m_nameEdit;
@@ -54,4 +71,7 @@ private:
     QDateEdit *m_datePicker;
     QPushButton *m_filterButton;
     QPushButton *m_allButton;
+    QWidget *m_chooseArea;
+    QStringList m_columnTitles;
+    QLabel *m_preview = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "db/SafeAction.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
+#include "screens/polyclinic/AttachmentCommands.h"
 #include "screens/polyclinic/AttachmentPanel.h"
 #include "screens/polyclinic/AttachmentsTab.h"
 #include "screens/polyclinic/CallWorkflow.h"
@@ -101,6 +102,10 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     bindFields();
     bindSatPickers();
     m_ultrasound = new DetailedUltrasoundPanel(context, m_state, m_ui->ekDetaySekmesi->ui(), this);
+    m_attachments = {new AttachmentCommands(context, m_state, AttachmentKind::Images,
+                                            m_ui->belgeResimSekmesi->pictures()),
+                     new AttachmentCommands(context, m_state, AttachmentKind::Documents,
+                                            m_ui->belgeResimSekmesi->documents())};
     setUpShortcuts();
     for (QDateTimeEdit *dateBox : findChildren<QDateTimeEdit *>())
         if (!qobject_cast<BlankableDateEdit *>(dateBox))
@@ -381,7 +386,7 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
         return;
     clearLooseInputs();
     showState();
-    m_ultrasound->showCalled();
+    showVisitTabs();
     showPatientDetails();
     SafeAction::run(m_context.prompter(), QStringLiteral("P0009"),
                     [this] { showPatientRecords(); });
@@ -406,6 +411,13 @@ void TFormPOLIKLINIK::showPatientRecords()
 {
     m_ui->solPanel->showPatient(m_state);
     m_prescriptions->refresh();
+}
+
+void TFormPOLIKLINIK::showVisitTabs()
+{
+    m_ultrasound->showCalled();
+    for (AttachmentCommands *attachments : m_attachments)
+        attachments->showCalled();
 }
 
 void TFormPOLIKLINIK::refreshLists()
@@ -434,7 +446,7 @@ void TFormPOLIKLINIK::clearExamination()
         m_ui->sagPanel->ui().enabizPanel->show();
         m_ui->muayeneTabs->setCurrentWidget(m_ui->gebelikSekmesi);
         showState();
-        m_ultrasound->showCalled();
+        showVisitTabs();
         showPatientDetails();
         showPatientRecords();
         m_ui->solPanel->refreshAllExaminations();
@@ -631,17 +643,12 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// What comes with later versions: deleting a past examination, the attachments, chat,
-// e-Nabız.
+// What comes with later versions: deleting a past examination, chat, e-Nabız.
 void TFormPOLIKLINIK::wireNotReady()
 {
     const Ui::WorklistPanel &worklist = m_ui->sagPanel->ui();
     const Ui::PatientSidePanel &side = m_ui->solPanel->ui();
-    QList<QAbstractButton *> buttons{worklist.chatButton, worklist.enabizButton,
-                                     worklist.enabizrecetem, side.gebelikRaporuButton,
-                                     side.gecmisSilButton};
-    for (AttachmentPanel *panel :
-         {m_ui->belgeResimSekmesi->pictures(), m_ui->belgeResimSekmesi->documents()})
-        buttons << panel->saveButton() << panel->filterButton() << panel->allButton();
-    NotReady::wire(buttons, m_context.prompter());
+    NotReady::wire({worklist.chatButton, worklist.enabizButton, worklist.enabizrecetem,
+                    side.gebelikRaporuButton, side.gecmisSilButton},
+                   m_context.prompter());
 }

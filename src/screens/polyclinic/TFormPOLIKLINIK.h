@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class AttachmentCommands;
 class ClinicContext;
 class DetailedUltrasoundPanel;
 class FormBinder;
@@ -47,6 +48,9 @@ private:
     void showState();
     void showPatientDetails();
     void showPatientRecords();
+    // Shows the called visit on the tabs the examination form does not hold: the detailed
+    // ultrasound and the attachments.
+    void showVisitTabs();
     // Reads the worklist (its current view), the called patient's records and the list of
     // every examination again.
     void refreshLists();
@@ -74,6 +78,7 @@ private:
     FormBinder *m_binder;
     PrescriptionsTab *m_prescriptions = nullptr;
     DetailedUltrasoundPanel *m_ultrasound = nullptr;
+    QList<AttachmentCommands *> m_attachments;
     bool m_ticking = false;
     bool m_closeConfirmed = false;
     bool m_dividerMoved = false;

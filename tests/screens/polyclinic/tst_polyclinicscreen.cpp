@@ -207,10 +207,8 @@ private slots:
         screen.resize(1366, 768);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        const char *const later[] = {
-            "chatButton",      "enabizButton", "enabizrecetem", "gebelikRaporuButton",
-            "gecmisSilButton", "BitBtn1",      "BitBtn15",      "BitBtn14",
-            "BitBtn2",         "BitBtn4",      "BitBtn3"};
+        const char *const later[] = {"chatButton", "enabizButton", "enabizrecetem",
+                                     "gebelikRaporuButton", "gecmisSilButton"};
         for (const char *name : later) {
             clinic.prompter.clear();
             child<QAbstractButton>(&screen, QLatin1String(name))->click();
