@@ -75,6 +75,9 @@ void AttachmentCommands::list(const char *errorCode, const QString &namePart,
     });
     QTableView *grid = m_panel->grid();
     grid->setColumnHidden(AttachmentRepository::No, true);
+    // The newest file is selected, so a picture shows at once.
+    if (m_model->rowCount() > 0)
+        grid->setCurrentIndex(m_model->index(0, AttachmentRepository::DosyaAdi));
 }
 
 void AttachmentCommands::choose()
