@@ -167,10 +167,11 @@ QString markdown(const QList<Row> &rows, const QJsonObject &generator, const QJs
                      count("patients"), count("admissions"), count("lastDayAdmissions"),
                      count("examinations"));
     text += QStringLiteral("%1 diagnoses, %2 prescriptions with %3 lines, %4 ledger rows, "
-                           "%5 appointments, %6 chat messages, %7 catalogue codes.\n\n")
+                           "%5 epicrises, %6 detailed ultrasound reports, %7 appointments, %8 "
+                           "chat messages, %9 catalogue codes.\n\n")
                 .arg(count("diagnoses"), count("prescriptions"), count("prescriptionLines"),
-                     count("ledgerRows"), count("appointments"), count("chatMessages"),
-                     count("catalogueCodes"));
+                     count("ledgerRows"), count("epicrises"), count("ultrasounds"),
+                     count("appointments"), count("chatMessages"), count("catalogueCodes"));
     if (!program.isEmpty())
         text += QStringLiteral("Program rows: the real korvelaklinik on a copy of this clinic in "
                                "a virtual X display, measured from outside "
