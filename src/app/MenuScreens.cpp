@@ -2,6 +2,7 @@
 
 #include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/appointments/TFormRANDEVU.h"
+#include "screens/chat/TFormCHAT.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "screens/settings/TFormAyarlar.h"
@@ -27,7 +28,8 @@ const MenuScreen screens[] = {
          return new TFormODEMECIZELGESI(ctx, TFormODEMECIZELGESI::Copy::Unbound);
      },
      Show::Maximized, false},
-    {"sSpeedButton1", nullptr, Show::Centered, false}, // TFormCHAT
+    {"sSpeedButton1", [](ClinicContext &ctx) -> QWidget * { return new TFormCHAT(ctx); },
+     Show::Centered, false},
 };
 } // namespace
 

@@ -225,22 +225,22 @@ void TANAFORM::loadLogo()
                      qMax(24, m_logo->width() / 8));
 }
 
-bool TANAFORM::openScreen(const QString &button)
+QWidget *TANAFORM::openScreen(const QString &button)
 {
     const MenuScreen *entry = MenuScreens::find(button);
     if (!entry || !entry->create) {
         m_ctx.prompter().inform(NotReady::Text);
-        return false;
+        return nullptr;
     }
     QWidget *screen = nullptr;
     if (!SafeAction::run(m_ctx.prompter(), [&] { screen = entry->create(m_ctx); }))
-        return false;
+        return nullptr;
     if (entry->lowersMenu) {
         setStayOnTop(false);
         connect(screen, &QObject::destroyed, this, [this] { setStayOnTop(true); });
     }
     ScreenLauncher::open(screen, this, entry->show);
-    return true;
+    return screen;
 }
 
 void TANAFORM::setStayOnTop(bool onTop)
@@ -252,12 +252,17 @@ void TANAFORM::setStayOnTop(bool onTop)
 void TANAFORM::openChat()
 {
     m_chatButton->hideBadge();
-    if (!openScreen(m_chatButton->objectName()))
+    QWidget *chat = openScreen(m_chatButton->objectName());
+    if (!chat)
         return;
-    // The chat window marks the messages read; the menu stops announcing them.
+    // The chat window marks the messages read; the menu stops announcing them until it closes.
     disconnect(m_pollConnection);
     if (m_tray)
         m_tray->hide();
+    connect(chat, &QObject::destroyed, this, [this] {
+        m_pollConnection =
+            connect(&m_ctx.poller(), &ClinicPoller::polled, this, &TANAFORM::pollUnread);
+    });
 }
 
 void TANAFORM::pollUnread(const PollResult &polled)

@@ -28,7 +28,8 @@ public:
     // Shows the menu over the whole screen.
     void showOnScreen();
     // Opens the screen of a main-menu button (by objectName); false when it has none yet.
-    bool openScreen(const QString &button);
+    // The screen opened, or none when it is not ready or could not be made (the user was told).
+    QWidget *openScreen(const QString &button);
     // Shows what one background poll found of the unread chat messages (Timer1's work).
     void pollUnread(const PollResult &polled);
 

@@ -1,6 +1,9 @@
 #include "ChatRepository.h"
 
+#include "core/DateText.h"
 #include "db/Database.h"
+
+#include <QSqlRecord>
 
 int ChatRepository::unreadCount(const QString &recipientId) const
 {
@@ -8,4 +11,74 @@ int ChatRepository::unreadCount(const QString &recipientId) const
         .scalar(QStringLiteral("SELECT COUNT(*) FROM CHAT WHERE ALICI_ID = ? AND Okundu = 0"),
                 {recipientId})
         .toInt();
+}
+
+qint64 ChatRepository::send(const QString &senderId, const QString &recipientId,
+                            const QString &text, const QDateTime &now, const QString &station)
+{
+    return m_db.insert(QStringLiteral("CHAT"),
+                       {{QStringLiteral("GONDEREN_ID"), senderId},
+                        {QStringLiteral("ALICI_ID"), recipientId},
+                        {QStringLiteral("MESAJ"), text},
+                        {QStringLiteral("TARIH"), DateText::toSqlStamp(now)},
+                        {QStringLiteral("Okundu"), 0},
+                        {QStringLiteral("ISTASYON"), station}});
+}
+
+QList<ChatMessage> ChatRepository::after(qint64 lastId) const
+{
+    QList<ChatMessage> messages;
+    for (const QSqlRecord &row :
+         m_db.records(QStringLiteral("SELECT ID, GONDEREN_ID, ALICI_ID, TARIH, Okundu, MESAJ FROM "
+                                     "CHAT WHERE ID > ? ORDER BY ID"),
+                      {lastId}))
+        messages.append({row.value(0).toLongLong(), row.value(1).toString(),
+                         row.value(2).toString(), DateText::fromSqlStamp(row.value(3)),
+                         row.value(4).toInt() == 1, row.value(5).toString()});
+    return messages;
+}
+
+void ChatRepository::markRead(qint64 id)
+{
+    m_db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1 WHERE ID = ?"), {id});
+}
+
+void ChatRepository::markAllRead(const QString &recipientId)
+{
+    m_db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1 WHERE ALICI_ID = ? AND Okundu = 0"),
+              {recipientId});
+}
+
+QList<qint64> ChatRepository::readAmong(const QList<qint64> &ids) const
+{
+    QList<qint64> read;
+    if (ids.isEmpty())
+        return read;
+    QStringList marks;
+    QVariantList params;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    for (const QSqlRecord &row :
+         m_db.records(QStringLiteral("SELECT ID FROM CHAT WHERE ID IN (%1) AND Okundu = 1")
+                          .arg(marks.join(u',')),
+                      params))
+        read << row.value(0).toLongLong();
+    return read;
+}
+
+void ChatRepository::removeOlderThan(const QDateTime &start)
+{
+    m_db.exec(QStringLiteral("DELETE FROM CHAT WHERE TARIH < ?"), {DateText::toSqlStamp(start)});
+}
+
+bool ChatRepository::idSharedWithAnotherStation(const QString &senderId,
+                                                const QString &station) const
+{
+    return m_db
+        .scalar(QStringLiteral("SELECT 1 FROM CHAT WHERE GONDEREN_ID = ? AND ISTASYON <> '' AND "
+                               "ISTASYON <> ? LIMIT 1"),
+                {senderId, station})
+        .isValid();
 }

@@ -1,13 +1,30 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 class Database;
 
-// The clinic chat's messages (table CHAT).
+// One chat message between the clinic's two workstations.
+struct ChatMessage
+{
+    qint64 ID = 0;
+    QString GONDEREN_ID;
+    QString ALICI_ID;
+    QDateTime TARIH;
+    bool Okundu = false;
+    QString MESAJ;
+};
+
+// The clinic chat's messages (table CHAT). Every read goes by an index: the poll touches only the
+// rows it has not seen.
 class ChatRepository
 {
 public:
+    // The longest message the table holds.
+    static constexpr int MessageLimit = 255;
+
     explicit ChatRepository(Database &db)
         : m_db(db)
     {
@@ -15,6 +32,23 @@ public:
 
     // How many messages to this workstation are still unread. Throws DatabaseError.
     int unreadCount(const QString &recipientId) const;
+
+    // Stores a message, unread, sent now from this workstation (senderId, and station the
+    // workstation's own key); returns its ID. Throws DatabaseError.
+    qint64 send(const QString &senderId, const QString &recipientId, const QString &text,
+                const QDateTime &now, const QString &station);
+    // The messages stored after the one with lastId, in the order they were stored.
+    QList<ChatMessage> after(qint64 lastId) const;
+    void markRead(qint64 id);
+    // Marks every unread message to the recipient read.
+    void markAllRead(const QString &recipientId);
+    // Which of ids the other side has read.
+    QList<qint64> readAmong(const QList<qint64> &ids) const;
+    // Deletes the messages sent before start.
+    void removeOlderThan(const QDateTime &start);
+    // Another workstation sends under senderId too: a message from senderId written by a
+    // station other than station.
+    bool idSharedWithAnotherStation(const QString &senderId, const QString &station) const;
 
 private:
     Database &m_db;

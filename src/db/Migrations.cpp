@@ -179,6 +179,13 @@ void oneExaminationPerVisit(Database &db)
                 .arg(exists, refusal));
 }
 
+// Version 10: a chat message records the workstation that wrote it, so that two workstations
+// that use the same chat id can be told so.
+void chatStation(Database &db)
+{
+    db.exec(QStringLiteral("ALTER TABLE \"CHAT\" ADD COLUMN \"ISTASYON\" VARCHAR(255)"));
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -192,6 +199,7 @@ const QList<Step> &steps()
         {7, QStringLiteral("SMS gönderim geçmişi"), smsLog},
         {8, QStringLiteral("epikriz ve USG notları sınırsız"), reportMemosKeptWhole},
         {9, QStringLiteral("her vizite tek muayene kaydı"), oneExaminationPerVisit},
+        {10, QStringLiteral("mesajı yazan iş istasyonu"), chatStation},
     };
     return list;
 }

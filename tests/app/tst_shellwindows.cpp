@@ -226,7 +226,7 @@ private slots:
                                                                {"sPanel5", nullptr},
                                                                {"sPanel7", "TFormAyarlar"},
                                                                {"sPanel10", "TFormODEMECIZELGESI"},
-                                                               {"sSpeedButton1", nullptr}};
+                                                               {"sSpeedButton1", "TFormCHAT"}};
         for (const auto &[name, screenClass] : tiles) {
             shell.clinic.prompter.clear();
             const QWidgetList before = QApplication::topLevelWidgets();
@@ -243,7 +243,9 @@ private slots:
             for (QWidget *window : QApplication::topLevelWidgets()) {
                 if (!before.contains(window) && window->isVisible()) {
                     opened << QLatin1String(window->metaObject()->className());
-                    shell.clinic.prompter.answer({true}); // "close this screen?"
+                    // "close this screen?" (the chat closes without asking)
+                    if (qstrcmp(screenClass, "TFormCHAT") != 0)
+                        shell.clinic.prompter.answer({true});
                     window->close();
                 }
             }
@@ -258,7 +260,9 @@ private slots:
                        {QStringLiteral("ALICI_ID"), QStringLiteral("1")},
                        {QStringLiteral("Okundu"), 0},
                        {QStringLiteral("MESAJ"), QStringLiteral("Merhaba")}});
-        menu->pollUnread(ClinicPoller::read(db, shell.clinic.clock, QStringLiteral("1")));
+        // The chat window closed: the menu hears the poll again.
+        emit shell.clinic.context().poller().polled(
+            ClinicPoller::read(db, shell.clinic.clock, QStringLiteral("1")));
         auto *chat = menu->findChild<BadgeButton *>(QStringLiteral("sSpeedButton1"));
         QCOMPARE(chat->badgeText(), QStringLiteral("2"));
         db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1"));

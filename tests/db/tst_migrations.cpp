@@ -20,7 +20,7 @@ const QString fixture = QStringLiteral(KORVELA_FIXTURES "/klinik-surum1.db");
 const QStringList tables{QStringLiteral("Hastalar"),       QStringLiteral("Randevu"),
                          QStringLiteral("MUAYENE_TAKIP"),  QStringLiteral("ICD_MUAYENE"),
                          QStringLiteral("ICDtaniListesi"), QStringLiteral("EPIKRIZ"),
-                         QStringLiteral("DETAYLI_USG")};
+                         QStringLiteral("DETAYLI_USG"),    QStringLiteral("CHAT")};
 
 // What a table is: its columns with their declared types, its indexes, its rows.
 struct TableShape

@@ -86,7 +86,8 @@ static const char *const expectedTables[][2] = {
                 "GIRIS_LOGO:Text CIKTI_KARE_LOGO:Text ACIK_POL:Text YEDEK1:Text YEDEK2:Text "
                 "YEDEK3:Text YEDEK4:Text YEDEK5:Text YEDEK6:Text YEDEK7:Currency"},
     {"CHAT",
-     "ID:AutoNumber GONDEREN_ID:Text ALICI_ID:Text TARIH:Stamp SAAT:Time Okundu:Long MESAJ:Text"},
+     "ID:AutoNumber GONDEREN_ID:Text ALICI_ID:Text TARIH:Stamp SAAT:Time Okundu:Long MESAJ:Text "
+     "ISTASYON:Text"},
     {"Tablo1", "Kimlik:AutoNumber Alan1:Memo Alan2:Memo Alan3:Memo Alan4:Memo Alan5:Memo "
                "Alan6:Memo Alan7:Memo Alan8:Memo Alan9:Memo Alan10:Memo"},
     {"Tablo2",

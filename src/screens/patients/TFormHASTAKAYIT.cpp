@@ -9,6 +9,7 @@
 #include "db/ClinicPoller.h"
 #include "db/SafeAction.h"
 #include "screens/accounts/TFormODEMECIZELGESI.h"
+#include "screens/chat/TFormCHAT.h"
 #include "screens/patients/PatientListModel.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "ui/BilledOnlyKey.h"
@@ -81,8 +82,9 @@ TFormHASTAKAYIT::TFormHASTAKAYIT(ClinicContext &context, QWidget *parent)
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->kapatButton2, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->cizelgeButton, &QPushButton::clicked, this, &TFormHASTAKAYIT::openLedger);
-    NotReady::wire({m_ui->listeRaporuButton, m_ui->odemeRaporuButton, m_ui->chatButton},
-                   m_context.prompter());
+    NotReady::wire({m_ui->listeRaporuButton, m_ui->odemeRaporuButton}, m_context.prompter());
+    connect(m_ui->chatButton, &QAbstractButton::clicked, this,
+            [this] { TFormCHAT::open(m_context, this); });
 
     installBilledOnlyKey(this, m_context.billedOnly());
 

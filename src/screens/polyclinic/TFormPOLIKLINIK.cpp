@@ -13,6 +13,7 @@
 #include "db/ConnectionGuard.h"
 #include "db/DiagnosisRepository.h"
 #include "db/SafeAction.h"
+#include "screens/chat/TFormCHAT.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
 #include "screens/polyclinic/AttachmentCommands.h"
@@ -133,6 +134,8 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     connect(worklist->ui().desktButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::minimiseAll);
     connect(worklist->ui().kapatButton, &QPushButton::clicked, this, &QWidget::close);
     new WorklistCommands(context, worklist);
+    connect(worklist->ui().chatButton, &QAbstractButton::clicked, this,
+            [this] { TFormCHAT::open(m_context, this); });
     wireNotReady();
     connect(m_ui->solPanel->ui().ozetButton, &QPushButton::clicked, this, [this] {
         try {
@@ -643,12 +646,12 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-// What comes with later versions: deleting a past examination, chat, e-Nabız.
+// What comes with later versions: deleting a past examination, e-Nabız.
 void TFormPOLIKLINIK::wireNotReady()
 {
     const Ui::WorklistPanel &worklist = m_ui->sagPanel->ui();
     const Ui::PatientSidePanel &side = m_ui->solPanel->ui();
-    NotReady::wire({worklist.chatButton, worklist.enabizButton, worklist.enabizrecetem,
-                    side.gebelikRaporuButton, side.gecmisSilButton},
+    NotReady::wire({worklist.enabizButton, worklist.enabizrecetem, side.gebelikRaporuButton,
+                    side.gecmisSilButton},
                    m_context.prompter());
 }

@@ -16,6 +16,10 @@ BasicSettingsTab::BasicSettingsTab(ClinicContext &ctx, QWidget *parent)
     ui().temaListesi->setCurrentRow(m_workflow.currentThemeChoice());
     ui().veritabaniGrubu->hide();
     ui().sEdit9->setText(m_workflow.databaseFolder());
+    ui().chatBenimId->setText(m_workflow.chatOwnId());
+    ui().chatDigerId->setText(m_workflow.chatOtherId());
+    for (QLineEdit *id : {ui().chatBenimId, ui().chatDigerId})
+        InputRules::shortText(id);
 
     connect(ui().yeniSifre, &QLineEdit::returnPressed, ui().yeniSifreTekrar,
             qOverload<>(&QWidget::setFocus));
@@ -28,6 +32,8 @@ BasicSettingsTab::BasicSettingsTab(ClinicContext &ctx, QWidget *parent)
             [this] { m_workflow.connectDatabaseFolder(ui().sEdit9->text()); });
     connect(ui().sBitBtn8, &QPushButton::clicked, this,
             [this] { m_workflow.disconnectDatabaseFolder(); });
+    connect(ui().chatKaydetButton, &QPushButton::clicked, this,
+            [this] { m_workflow.saveChatIds(ui().chatBenimId->text(), ui().chatDigerId->text()); });
 }
 
 void BasicSettingsTab::setEndProgram(std::function<void()> endProgram)

@@ -4,6 +4,7 @@
 #include "core/Prompter.h"
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
+#include "db/ClinicPoller.h"
 #include "ui/Theme.h"
 
 #include <algorithm>
@@ -93,4 +94,32 @@ void BasicSettingsWorkflow::disconnectDatabaseFolder()
     m_ctx.prompter().inform(
         QStringLiteral("HARİCİ VERİTABANI BAĞLANTISI BAŞARILI BİR ŞEKİLDE KESİLMİŞTİR."));
     m_endProgram();
+}
+
+QString BasicSettingsWorkflow::chatOwnId() const
+{
+    return m_ctx.chatOwnId;
+}
+
+QString BasicSettingsWorkflow::chatOtherId() const
+{
+    return m_ctx.chatOtherId;
+}
+
+bool BasicSettingsWorkflow::saveChatIds(const QString &own, const QString &other)
+{
+    const QString ownId = own.trimmed();
+    const QString otherId = other.trimmed();
+    if (ownId.isEmpty() || otherId.isEmpty() || ownId == otherId) {
+        m_ctx.prompter().inform(QStringLiteral("Mesajlaşma kimlikleri boş olamaz ve birbirinden "
+                                               "farklı olmalıdır."));
+        return false;
+    }
+    m_ctx.settings().setValue(SettingKeys::CHATBENIMID, ownId);
+    m_ctx.settings().setValue(SettingKeys::CHATDIGERID, otherId);
+    m_ctx.chatOwnId = ownId;
+    m_ctx.chatOtherId = otherId;
+    m_ctx.poller().setChatId(ownId);
+    m_ctx.prompter().inform(QStringLiteral("Mesajlaşma kimlikleri kaydedildi."));
+    return true;
 }

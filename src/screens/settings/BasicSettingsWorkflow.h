@@ -41,6 +41,13 @@ public:
     // sBitBtn8: forgets the folder and ends the program.
     void disconnectDatabaseFolder();
 
+    // The chat ids: this workstation's and the other's, as in use.
+    QString chatOwnId() const;
+    QString chatOtherId() const;
+    // Stores both chat ids and uses them from now on; refused (false, the user told) when one
+    // is empty or both are the same.
+    bool saveChatIds(const QString &own, const QString &other);
+
 private:
     ClinicContext &m_ctx;
     std::function<void()> m_endProgram;

@@ -207,8 +207,8 @@ private slots:
         screen.resize(1366, 768);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        const char *const later[] = {"chatButton", "enabizButton", "enabizrecetem",
-                                     "gebelikRaporuButton", "gecmisSilButton"};
+        const char *const later[] = {"enabizButton", "enabizrecetem", "gebelikRaporuButton",
+                                     "gecmisSilButton"};
         for (const char *name : later) {
             clinic.prompter.clear();
             child<QAbstractButton>(&screen, QLatin1String(name))->click();

@@ -183,6 +183,25 @@ private slots:
         QCOMPARE(ends, 2);
     }
 
+    // The chat ids are set here for both sides; the same id twice, or none, is refused.
+    void chatIds()
+    {
+        ClinicFixture clinic;
+        BasicSettingsWorkflow workflow(clinic.context(), [] {});
+        for (const auto &[own, other] : {std::pair{"1", "1"}, std::pair{" ", "2"}}) {
+            QVERIFY(!workflow.saveChatIds(QLatin1String(own), QLatin1String(other)));
+            QCOMPARE(clinic.prompter.lastText(),
+                     QStringLiteral("Mesajlaşma kimlikleri boş olamaz ve birbirinden farklı "
+                                    "olmalıdır."));
+        }
+        QVERIFY(!clinic.settings().contains(SettingKeys::CHATBENIMID));
+        QVERIFY(workflow.saveChatIds(QStringLiteral("2"), QStringLiteral("1")));
+        QCOMPARE(clinic.settings().text(SettingKeys::CHATBENIMID), QStringLiteral("2"));
+        QCOMPARE(clinic.settings().text(SettingKeys::CHATDIGERID), QStringLiteral("1"));
+        QCOMPARE(clinic.context().chatOwnId, QStringLiteral("2"));
+        QCOMPARE(workflow.chatOtherId(), QStringLiteral("1"));
+    }
+
     void serviceEntryChecks_data()
     {
         QTest::addColumn<QString>("name");

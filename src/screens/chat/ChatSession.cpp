@@ -1,0 +1,84 @@
+#include "ChatSession.h"
+
+#include "core/ChatTime.h"
+#include "core/Clock.h"
+#include "db/ClinicContext.h"
+
+namespace {
+
+const QString WhereToSet = QStringLiteral("Kimlikleri AYARLAR ekranının \"Mesajlaşma\" bölümünden "
+                                          "her bilgisayarda farklı olacak şekilde ayarlayınız.");
+
+} // namespace
+
+ChatSession::ChatSession(ClinicContext &context)
+    : m_context(context)
+{
+}
+
+bool ChatSession::open()
+{
+    ChatRepository chat(m_context.db());
+    const bool unread = chat.unreadCount(m_context.chatOwnId) > 0;
+    if (unread)
+        chat.markAllRead(m_context.chatOwnId);
+    chat.removeOlderThan(ChatTime::retentionStart(m_context.clock().today()));
+    return unread;
+}
+
+QList<ChatMessage> ChatSession::fetchNew(bool markRead)
+{
+    ChatRepository chat(m_context.db());
+    const QList<ChatMessage> messages = chat.after(m_lastId);
+    for (const ChatMessage &message : messages) {
+        m_lastId = message.ID;
+        if (isOwn(message)) {
+            if (!message.Okundu)
+                m_unreadOwn.insert(message.ID);
+        } else if (markRead && !message.Okundu && message.ALICI_ID == m_context.chatOwnId) {
+            chat.markRead(message.ID);
+        }
+    }
+    return messages;
+}
+
+void ChatSession::send(const QString &text)
+{
+    ChatRepository(m_context.db())
+        .send(m_context.chatOwnId, m_context.chatOtherId, text, m_context.clock().now(),
+              m_context.workstationId);
+}
+
+QList<qint64> ChatSession::newlyRead()
+{
+    const QList<qint64> read = ChatRepository(m_context.db()).readAmong(m_unreadOwn.values());
+    for (qint64 id : read)
+        m_unreadOwn.remove(id);
+    return read;
+}
+
+void ChatSession::close()
+{
+    ChatRepository(m_context.db()).markAllRead(m_context.chatOwnId);
+}
+
+bool ChatSession::isOwn(const ChatMessage &message) const
+{
+    return message.GONDEREN_ID == m_context.chatOwnId;
+}
+
+QString ChatSession::idProblem() const
+{
+    const QString own = m_context.chatOwnId;
+    if (own == m_context.chatOtherId)
+        return QStringLiteral("Bu bilgisayarın mesajlaşma kimliği (%1) karşı bilgisayarın "
+                              "kimliğiyle aynı; mesajlar iki taraf olarak ayrılamaz. ")
+                   .arg(own) +
+               WhereToSet;
+    if (ChatRepository(m_context.db()).idSharedWithAnotherStation(own, m_context.workstationId))
+        return QStringLiteral("Başka bir bilgisayar da \"%1\" mesajlaşma kimliğini kullanıyor; "
+                              "onun mesajları sizinkiler gibi görünür. ")
+                   .arg(own) +
+               WhereToSet;
+    return QString();
+}
