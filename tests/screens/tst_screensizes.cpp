@@ -9,6 +9,7 @@
 #include "screens/appointments/AppointmentWorkflow.h"
 #include "screens/appointments/TFormRANDEVU.h"
 #include "screens/appointments/TFormRANDEVUGERCEK.h"
+#include "screens/chat/TFormCHAT.h"
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/clinical/TFormReceteOlustur.h"
 #include "screens/clinical/TFormilacListesi.h"
@@ -197,6 +198,7 @@ private slots:
                  return new TFormRANDEVUGERCEK(c, appointment, true);
              },
              Show::Centered},
+            {"TFormCHAT", [](ClinicContext &c) { return new TFormCHAT(c); }, Show::Centered},
         };
         for (const Opening &opening : openings) {
             QWidget *screen = opening.create(clinic.context());
