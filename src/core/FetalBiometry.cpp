@@ -27,11 +27,14 @@ std::optional<double> inHadlockRange(double weeks)
     return weeks;
 }
 
-std::optional<double> centimetres(double mm)
+// A single-parameter regression of Hadlock 1984 on a measurement in millimetres (the formula
+// takes centimetres); nothing for a measurement that is none or an age outside the study.
+template <typename Formula>
+std::optional<double> hadlockWeeks(double mm, Formula formula)
 {
     if (!(mm > 0))
         return std::nullopt;
-    return mm / 10;
+    return inHadlockRange(formula(mm / 10));
 }
 
 // The standard normal distribution's quantile, by bisection on erfc: plenty for percentiles.
@@ -85,34 +88,23 @@ std::optional<double> weeksFromCrl(double crlMm)
 
 std::optional<double> weeksFromBpd(double bpdMm)
 {
-    const auto bpd = centimetres(bpdMm);
-    if (!bpd)
-        return std::nullopt;
-    return inHadlockRange(9.54 + 1.482 * *bpd + 0.1676 * *bpd * *bpd);
+    return hadlockWeeks(bpdMm, [](double bpd) { return 9.54 + 1.482 * bpd + 0.1676 * bpd * bpd; });
 }
 
 std::optional<double> weeksFromHc(double hcMm)
 {
-    const auto hc = centimetres(hcMm);
-    if (!hc)
-        return std::nullopt;
-    return inHadlockRange(8.96 + 0.540 * *hc + 0.0003 * std::pow(*hc, 3));
+    return hadlockWeeks(hcMm,
+                        [](double hc) { return 8.96 + 0.540 * hc + 0.0003 * std::pow(hc, 3); });
 }
 
 std::optional<double> weeksFromAc(double acMm)
 {
-    const auto ac = centimetres(acMm);
-    if (!ac)
-        return std::nullopt;
-    return inHadlockRange(8.14 + 0.753 * *ac + 0.0036 * *ac * *ac);
+    return hadlockWeeks(acMm, [](double ac) { return 8.14 + 0.753 * ac + 0.0036 * ac * ac; });
 }
 
 std::optional<double> weeksFromFl(double flMm)
 {
-    const auto fl = centimetres(flMm);
-    if (!fl)
-        return std::nullopt;
-    return inHadlockRange(10.35 + 2.460 * *fl + 0.170 * *fl * *fl);
+    return hadlockWeeks(flMm, [](double fl) { return 10.35 + 2.460 * fl + 0.170 * fl * fl; });
 }
 
 std::optional<double> compositeWeeks(const Measurements &m)

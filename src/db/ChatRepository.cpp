@@ -43,10 +43,10 @@ void ChatRepository::markRead(qint64 id)
     m_db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1 WHERE ID = ?"), {id});
 }
 
-void ChatRepository::markAllRead(const QString &recipientId)
+int ChatRepository::markAllRead(const QString &recipientId)
 {
-    m_db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1 WHERE ALICI_ID = ? AND Okundu = 0"),
-              {recipientId});
+    return m_db.update(QStringLiteral("CHAT"), {{QStringLiteral("Okundu"), 1}},
+                       QStringLiteral("ALICI_ID = ? AND Okundu = 0"), {recipientId});
 }
 
 QList<qint64> ChatRepository::readAmong(const QList<qint64> &ids) const

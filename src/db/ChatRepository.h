@@ -40,8 +40,8 @@ public:
     // The messages stored after the one with lastId, in the order they were stored.
     QList<ChatMessage> after(qint64 lastId) const;
     void markRead(qint64 id);
-    // Marks every unread message to the recipient read.
-    void markAllRead(const QString &recipientId);
+    // Marks every unread message to the recipient read; returns how many there were.
+    int markAllRead(const QString &recipientId);
     // Which of ids the other side has read.
     QList<qint64> readAmong(const QList<qint64> &ids) const;
     // Deletes the messages sent before start.

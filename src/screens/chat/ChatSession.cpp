@@ -19,9 +19,7 @@ ChatSession::ChatSession(ClinicContext &context)
 bool ChatSession::open()
 {
     ChatRepository chat(m_context.db());
-    const bool unread = chat.unreadCount(m_context.chatOwnId) > 0;
-    if (unread)
-        chat.markAllRead(m_context.chatOwnId);
+    const bool unread = chat.markAllRead(m_context.chatOwnId) > 0;
     chat.removeOlderThan(ChatTime::retentionStart(m_context.clock().today()));
     return unread;
 }

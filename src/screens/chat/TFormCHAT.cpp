@@ -23,6 +23,7 @@ namespace {
 const QString Hint = QStringLiteral("Bir Aydan Eski Mesajlar otomatik olarak silinir.");
 const QColor OwnBubble(217, 253, 211);
 const QString ReadTick = QStringLiteral(" ✓✓ ");
+const QString NothingUnread = QStringLiteral("Okunmamış Mesajınız bulunmamaktadır.");
 const QString UnreadTick = QStringLiteral("✓ ");
 
 QString tickStyle(bool read)
@@ -97,7 +98,7 @@ TFormCHAT::TFormCHAT(ClinicContext &context, QWidget *parent)
         if (!problem.isEmpty())
             showWarning(problem, true);
         else if (!hadUnread)
-            showWarning(QStringLiteral("Okunmamış Mesajınız bulunmamaktadır."), false);
+            showWarning(NothingUnread, false);
     } catch (const DatabaseError &error) {
         showWarning(error.message(), true);
     }
@@ -120,7 +121,7 @@ void TFormCHAT::showWarning(const QString &text, bool lasting)
     m_warning->show();
     if (!lasting)
         QTimer::singleShot(3000, m_warning, [this] {
-            if (m_warningText->text() == QStringLiteral("Okunmamış Mesajınız bulunmamaktadır."))
+            if (m_warningText->text() == NothingUnread)
                 m_warning->hide();
         });
 }

@@ -72,7 +72,6 @@ bool CallWorkflow::clear()
 {
     m_state.updating = false;
     m_state.epicrisisStored = false;
-    m_state.ultrasoundStored = false;
     m_state.storedUltrasound.reset();
     m_state.HastaSecildi = false;
     m_state.RANDEVUFARKLI = false;
@@ -213,7 +212,6 @@ void CallWorkflow::loadUltrasound(const Admission &admission)
         m_state.ultrasoundSat.date = stored.SAT;
     m_form.setValue(F::UsgHaftaMetni, stored.text(QStringLiteral("HAFTA")));
     m_form.setValue(F::UsgTermin, stored.text(QStringLiteral("TERMIN")));
-    m_state.ultrasoundStored = true;
 }
 
 void CallWorkflow::loadControlVisit(const Admission &admission)

@@ -32,7 +32,6 @@ bool DetailedUltrasoundWorkflow::save(const DetailedUltrasound &onScreen)
     if (!saved)
         return false;
     // Another workstation may have stored the visit's report first: then this one updated it.
-    m_state.ultrasoundStored = true;
     m_state.storedUltrasound = ultrasound;
     m_context.prompter().inform(*saved == DetailedUltrasoundRepository::Saved::Added
                                     ? QStringLiteral("Detaylı USG Başarıyla kaydedildi.")

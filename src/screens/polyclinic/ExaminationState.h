@@ -44,11 +44,10 @@ struct ExaminationState
     // "Kaydet" reads "Güncelle": the called visit's own record was loaded for correction.
     bool updating = false;
 
-    // The called visit has a stored epicrisis / detailed ultrasound: their save buttons read
-    // "Güncelle".
+    // The called visit has a stored epicrisis: its save button reads "Güncelle".
     bool epicrisisStored = false;
-    bool ultrasoundStored = false;
-    // The called visit's detailed ultrasound as read at the call, for its tab.
+    // The called visit's stored detailed ultrasound (as read at the call, or as saved since);
+    // while there is one, its save button reads "Güncelle".
     std::optional<DetailedUltrasound> storedUltrasound;
 
     // The called admission.
@@ -79,7 +78,7 @@ struct ExaminationState
 
     QString saveCaption() const { return caption(updating); }
     QString epicrisisCaption() const { return caption(epicrisisStored); }
-    QString ultrasoundCaption() const { return caption(ultrasoundStored); }
+    QString ultrasoundCaption() const { return caption(storedUltrasound.has_value()); }
 
     static QString caption(bool stored)
     {

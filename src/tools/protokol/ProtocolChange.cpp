@@ -7,6 +7,14 @@ namespace {
 
 const char *const ExaminationTable = "MUAYENE_TAKIP";
 
+QString examinationSelect()
+{
+    return QStringLiteral("SELECT HASTA_NO, %1 AS TARIH, SAAT, HASTA_ADI, HASTA_SOYADI, HASTA_TC, "
+                          "SIKAYET_HIKAYESI, MUAYENE_NOT, PROTOKOL_NO, MUAYENE_NO FROM "
+                          "MUAYENE_TAKIP")
+        .arg(DateText::sqlDateTextOf(QStringLiteral("TARIH")));
+}
+
 } // namespace
 
 const QList<ProtocolChange::Table> &ProtocolChange::tables()
@@ -105,10 +113,6 @@ SqlStatement ProtocolChange::patientsQuery(PatientSearch search, const QString &
 SqlStatement ProtocolChange::examinationsQuery(std::optional<qint64> patientNo,
                                                const QString &protocolPart)
 {
-    QString sql = QStringLiteral("SELECT HASTA_NO, %1 AS TARIH, SAAT, HASTA_ADI, HASTA_SOYADI, "
-                                 "HASTA_TC, SIKAYET_HIKAYESI, MUAYENE_NOT, PROTOKOL_NO, MUAYENE_NO "
-                                 "FROM MUAYENE_TAKIP")
-                      .arg(DateText::sqlDateTextOf(QStringLiteral("TARIH")));
     QStringList conditions;
     QVariantList params;
     if (patientNo) {
@@ -119,7 +123,13 @@ SqlStatement ProtocolChange::examinationsQuery(std::optional<qint64> patientNo,
         conditions << QStringLiteral("trcontains(PROTOKOL_NO, ?)");
         params << protocolPart;
     }
+    QString sql = examinationSelect();
     if (!conditions.isEmpty())
         sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     return {sql + QStringLiteral(" ORDER BY MUAYENE_NO DESC"), params};
+}
+
+SqlStatement ProtocolChange::noExaminationsQuery()
+{
+    return {examinationSelect() + QStringLiteral(" WHERE 0"), {}};
 }

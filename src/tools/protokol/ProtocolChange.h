@@ -63,6 +63,8 @@ public:
     // narrowed by a part of the protocol number, newest first.
     static SqlStatement examinationsQuery(std::optional<qint64> patientNo,
                                           const QString &protocolPart);
+    // The same columns, no row: the list before a patient is chosen.
+    static SqlStatement noExaminationsQuery();
 
 private:
     Database &m_db;

@@ -151,11 +151,7 @@ void ProtocolToolWindow::clear()
     m_patientNo.reset();
     read(m_patientModel, ProtocolChange::patientsQuery(ProtocolChange::PatientSearch::TCNo, {}));
     // No examination is listed until a patient is chosen or all are asked for.
-    read(m_examinationModel, {QStringLiteral("SELECT HASTA_NO, TARIH, SAAT, HASTA_ADI, "
-                                             "HASTA_SOYADI, HASTA_TC, SIKAYET_HIKAYESI, "
-                                             "MUAYENE_NOT, PROTOKOL_NO, MUAYENE_NO FROM "
-                                             "MUAYENE_TAKIP WHERE 0"),
-                              {}});
+    read(m_examinationModel, ProtocolChange::noExaminationsQuery());
 }
 
 void ProtocolToolWindow::searchPatients(int search, const QString &text)
