@@ -3,6 +3,8 @@
 #include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/appointments/TFormRANDEVU.h"
 #include "screens/chat/TFormCHAT.h"
+#include "screens/expenses/TFormMasraflarGiderler.h"
+#include "screens/hr/TFormInsanKaynaklari.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "screens/settings/TFormAyarlar.h"
@@ -19,8 +21,10 @@ const MenuScreen screens[] = {
      Show::Maximized, true},
     {"sPanel11", [](ClinicContext &ctx) -> QWidget * { return new TFormRANDEVU(ctx); },
      Show::Centered, false},
-    {"sPanel1", nullptr, Show::Normal, false},   // TFormInsanKaynaklari
-    {"sPanel5", nullptr, Show::Centered, false}, // TFormMasraflarGiderler
+    {"sPanel1", [](ClinicContext &ctx) -> QWidget * { return new TFormInsanKaynaklari(ctx); },
+     Show::Centered, false},
+    {"sPanel5", [](ClinicContext &ctx) -> QWidget * { return new TFormMasraflarGiderler(ctx); },
+     Show::Centered, false},
     {"sPanel7", [](ClinicContext &ctx) -> QWidget * { return new TFormAyarlar(ctx); },
      Show::Centered, false},
     {"sPanel10",

@@ -1,9 +1,11 @@
 #include "AttachmentFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace AttachmentFiles {
 
@@ -46,6 +48,48 @@ QString freeName(const QString &folder, const QString &fileName)
         if (!QFileInfo::exists(dir.filePath(candidate)))
             return candidate;
     }
+}
+
+QString Copy::renamedNote() const
+{
+    if (usedName == wantedName)
+        return QString();
+    return QStringLiteral("\"%1\" adında bir dosya zaten bulunduğundan bu dosya \"%2\" adıyla "
+                          "kaydedildi.")
+        .arg(wantedName, usedName);
+}
+
+std::optional<QString> Copy::missing() const
+{
+    if (QFileInfo::exists(copiedFile))
+        return std::nullopt;
+    return QStringLiteral("Seçilen dosyanın kopyası %1 bulunamadı. Lütfen dosyayı yeniden seçiniz.")
+        .arg(QDir::toNativeSeparators(copiedFile));
+}
+
+Copy copyInto(const QString &folder, const QString &typedName, const QString &chosenFile)
+{
+    const auto fail = [](const QString &reason) { throw std::runtime_error(reason.toStdString()); };
+    if (!QDir().mkpath(folder))
+        fail(QStringLiteral("%1 klasörü oluşturulamadı.").arg(QDir::toNativeSeparators(folder)));
+    Copy copy;
+    copy.chosenFile = chosenFile;
+    copy.wantedName = copyName(typedName, chosenFile);
+    copy.usedName = freeName(folder, copy.wantedName);
+    copy.copiedFile = QDir(folder).filePath(copy.usedName);
+    QFile source(chosenFile);
+    if (!source.copy(copy.copiedFile))
+        fail(QStringLiteral("%1 dosyası %2 olarak kopyalanamadı: %3")
+                 .arg(QDir::toNativeSeparators(chosenFile),
+                      QDir::toNativeSeparators(copy.copiedFile), source.errorString()));
+    return copy;
+}
+
+QString removeCopy(const QString &file)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    return QFile::remove(file) ? shown + QStringLiteral(" başarıyla silindi.")
+                               : shown + QStringLiteral(" silinemedi.");
 }
 
 } // namespace AttachmentFiles

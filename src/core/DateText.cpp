@@ -59,6 +59,13 @@ QString sqlDateTextOf(const QString &quotedColumn)
     return QStringLiteral("strftime('%d.%m.%Y', %1)").arg(quotedColumn);
 }
 
+QString sqlDateOfText(const QString &quotedColumn)
+{
+    return QStringLiteral(
+               "(substr(%1, 7, 4) || '-' || substr(%1, 4, 2) || '-' || substr(%1, 1, 2))")
+        .arg(quotedColumn);
+}
+
 QString sqlStampTextOf(const QString &quotedColumn)
 {
     return QStringLiteral("strftime('%d.%m.%Y %H:%M', %1)").arg(quotedColumn);

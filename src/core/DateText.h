@@ -26,6 +26,9 @@ QDateTime fromSqlStamp(const QVariant &value);
 
 // SQL expression turning a stored date column into its "dd.MM.yyyy" text, for searches.
 QString sqlDateTextOf(const QString &quotedColumn);
+// SQL expression turning a column that keeps a date as "dd.MM.yyyy" text into the stored
+// date form, so that ranges over it compare dates ("05.01.2027" comes after "20.12.2026").
+QString sqlDateOfText(const QString &quotedColumn);
 // SQL expression turning a stored moment column into its "dd.MM.yyyy HH:mm" text, for lists.
 QString sqlStampTextOf(const QString &quotedColumn);
 

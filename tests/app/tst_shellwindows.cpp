@@ -219,14 +219,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
 
         // Each tile opens its own screen, or says politely that it is not there yet.
-        const std::pair<const char *, const char *> tiles[] = {{"sPanel0", "TFormHASTAKAYIT"},
-                                                               {"sPanel2", "TFormPOLIKLINIK"},
-                                                               {"sPanel11", "TFormRANDEVU"},
-                                                               {"sPanel1", nullptr},
-                                                               {"sPanel5", nullptr},
-                                                               {"sPanel7", "TFormAyarlar"},
-                                                               {"sPanel10", "TFormODEMECIZELGESI"},
-                                                               {"sSpeedButton1", "TFormCHAT"}};
+        const std::pair<const char *, const char *> tiles[] = {
+            {"sPanel0", "TFormHASTAKAYIT"},        {"sPanel2", "TFormPOLIKLINIK"},
+            {"sPanel11", "TFormRANDEVU"},          {"sPanel1", "TFormInsanKaynaklari"},
+            {"sPanel5", "TFormMasraflarGiderler"}, {"sPanel7", "TFormAyarlar"},
+            {"sPanel10", "TFormODEMECIZELGESI"},   {"sSpeedButton1", "TFormCHAT"}};
         for (const auto &[name, screenClass] : tiles) {
             shell.clinic.prompter.clear();
             const QWidgetList before = QApplication::topLevelWidgets();

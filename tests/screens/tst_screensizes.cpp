@@ -13,6 +13,10 @@
 #include "screens/clinical/TFormICDTESHIS.h"
 #include "screens/clinical/TFormReceteOlustur.h"
 #include "screens/clinical/TFormilacListesi.h"
+#include "screens/expenses/TFormMasrafGiderGrup.h"
+#include "screens/expenses/TFormMasraflarGiderler.h"
+#include "screens/hr/StaffWorkflow.h"
+#include "screens/hr/TFormInsanKaynaklari.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
@@ -31,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -102,6 +107,43 @@ private:
         }
     }
 
+    // The human resources screen on one of its side tabs (none: as it opens).
+    static std::function<QWidget *(ClinicContext &)> staffTab(const char *sideTabs, int index)
+    {
+        return [sideTabs, index](ClinicContext &c) -> QWidget * {
+            auto *screen = new TFormInsanKaynaklari(c);
+            if (sideTabs) {
+                auto *tabs = screen->findChild<QTabWidget *>(QLatin1String(sideTabs));
+                screen->findChild<QTabWidget *>(QStringLiteral("sPageControl1"))
+                    ->setCurrentWidget(tabs);
+                tabs->setCurrentIndex(index);
+            }
+            return screen;
+        };
+    }
+
+    // Staff, payments and expenses with long texts.
+    static void staffOnRecord(ClinicFixture &clinic)
+    {
+        StaffWorkflow staff(clinic.context());
+        StaffMember member;
+        member.AdiSoyadi = QStringLiteral("GÜLŞEN ÇİĞDEM KARAKOÇOĞLU");
+        member.tel1 = QStringLiteral("05321234567");
+        member.adres = QStringLiteral("Cumhuriyet Mahallesi Atatürk Bulvarı No: 128/7 Çankaya");
+        member.TcNo = QStringLiteral("12345678901");
+        member.BaslamaTarihi = clinic.clock.today();
+        member.DogumTarihi = QDate(1990, 3, 25);
+        staff.addMember(member);
+        staff.addPayment({member.AdiSoyadi, StaffWorkflow::PaymentTypes.first(),
+                          clinic.clock.today(), QStringLiteral("TR12 0006 4000 0011 2345 6789 01"),
+                          QStringLiteral("45.000,00"), QStringLiteral("6.750,00"),
+                          QStringLiteral("Mart maaşı")});
+        ExpenseWorkflow expenses(clinic.context());
+        expenses.save({QStringLiteral("12500"), QStringLiteral("Tıbbi sarf malzemesi"),
+                       QStringLiteral("Eldiven, spekulum ve ultrason jeli"), QString()});
+        clinic.prompter.clear();
+    }
+
 private slots:
     // As the program starts: Turkish, in the default theme.
     void initTestCase()
@@ -156,6 +198,7 @@ private slots:
         AdmissionRequest request;
         request.patientNo = visit.patientNo;
         request.fullName = visit.name;
+        staffOnRecord(clinic);
         using Show = ScreenLauncher::Show;
         const Opening openings[] = {
             {"TFormHASTAKAYIT", [](ClinicContext &c) { return new TFormHASTAKAYIT(c); },
@@ -199,6 +242,16 @@ private slots:
              },
              Show::Centered},
             {"TFormCHAT", [](ClinicContext &c) { return new TFormCHAT(c); }, Show::Centered},
+            {"TFormMasraflarGiderler",
+             [](ClinicContext &c) { return new TFormMasraflarGiderler(c); }, Show::Centered},
+            {"TFormMasrafGiderGrup", [](ClinicContext &c) { return new TFormMasrafGiderGrup(c); },
+             Show::Centered},
+            {"TFormInsanKaynaklari", staffTab(nullptr, 0), Show::Centered},
+            {"TFormInsanKaynaklari-liste", staffTab("personelTabs", 1), Show::Centered},
+            {"TFormInsanKaynaklari-odeme", staffTab("odemeTabs", 0), Show::Centered},
+            {"TFormInsanKaynaklari-odemeler", staffTab("odemeTabs", 1), Show::Centered},
+            {"TFormInsanKaynaklari-belge", staffTab("belgeTabs", 0), Show::Centered},
+            {"TFormInsanKaynaklari-belgeler", staffTab("belgeTabs", 1), Show::Centered},
         };
         for (const Opening &opening : openings) {
             QWidget *screen = opening.create(clinic.context());

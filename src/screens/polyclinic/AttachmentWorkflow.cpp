@@ -13,10 +13,6 @@
 #include "screens/polyclinic/ExaminationState.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <stdexcept>
 
 const AttachmentKind AttachmentKind::Images{
     AttachmentRepository::Table::Images,
@@ -47,15 +43,6 @@ const AttachmentKind AttachmentKind::Documents{
     "P0041",
     "P0042",
     "P0051"};
-
-namespace {
-
-[[noreturn]] void fail(const QString &reason)
-{
-    throw std::runtime_error(reason.toStdString());
-}
-
-} // namespace
 
 AttachmentWorkflow::AttachmentWorkflow(ClinicContext &context, const ExaminationState &state,
                                        const AttachmentKind &kind)
@@ -91,26 +78,13 @@ std::optional<AttachmentWorkflow::Copy> AttachmentWorkflow::choose(const QString
     std::optional<Copy> copy;
     SafeAction::run(prompter, QString::fromLatin1(m_kind.chooseCode), [&] {
         const QString target = folder();
-        if (!QDir().mkpath(target))
-            fail(
-                QStringLiteral("%1 klasörü oluşturulamadı.").arg(QDir::toNativeSeparators(target)));
-        const QString wanted = AttachmentFiles::copyName(typedName, chosen);
-        const QString name = AttachmentFiles::freeName(target, wanted);
-        const QString copied = QDir(target).filePath(name);
-        QFile source(chosen);
-        if (!source.copy(copied))
-            fail(QStringLiteral("%1 dosyası %2 olarak kopyalanamadı: %3")
-                     .arg(QDir::toNativeSeparators(chosen), QDir::toNativeSeparators(copied),
-                          source.errorString()));
-        copy = Copy{copied, chosen};
+        copy = AttachmentFiles::copyInto(target, typedName, chosen);
         QString told = QStringLiteral("Belgeniz başarıyla %1%2 klasörüne kaydedildi.\r "
                                       "Veritabanına eklemek için Kaydet düğmesine tıklamanız "
                                       "gerekir..")
                            .arg(QDir::toNativeSeparators(target), QString(QDir::separator()));
-        if (name != wanted)
-            told += QStringLiteral("\r\"%1\" adında bir dosya zaten bulunduğundan bu dosya \"%2\" "
-                                   "adıyla kaydedildi.")
-                        .arg(wanted, name);
+        if (const QString note = copy->renamedNote(); !note.isEmpty())
+            told += u'\r' + note;
         prompter.inform(told);
     });
     return copy;
@@ -132,10 +106,8 @@ bool AttachmentWorkflow::save(const QString &typedName, const QString &note,
         prompter.inform(m_kind.emptyFile);
         return false;
     }
-    if (!QFileInfo::exists(copy->copiedFile)) {
-        prompter.warn(QStringLiteral("Seçilen dosyanın kopyası %1 bulunamadı. Lütfen dosyayı "
-                                     "yeniden seçiniz.")
-                          .arg(QDir::toNativeSeparators(copy->copiedFile)));
+    if (const std::optional<QString> missing = copy->missing()) {
+        prompter.warn(*missing);
         return false;
     }
     return SafeAction::run(prompter, QString::fromLatin1(m_kind.saveCode), [&] {
@@ -161,9 +133,7 @@ bool AttachmentWorkflow::remove(qint64 no, const QString &file)
     if (!prompter.ask(m_kind.deleteQuestion))
         return false;
     return SafeAction::run(prompter, QStringLiteral("P0052"), [&] {
-        const QString shown = QDir::toNativeSeparators(file);
-        prompter.inform(QFile::remove(file) ? shown + QStringLiteral(" başarıyla silindi.")
-                                            : shown + QStringLiteral(" silinemedi."));
+        prompter.inform(AttachmentFiles::removeCopy(file));
         AttachmentRepository(m_context.db(), m_kind.table).remove(no);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AttachmentFiles.h"
 #include "db/AttachmentRepository.h"
 
 #include <optional>
@@ -36,11 +37,7 @@ class AttachmentWorkflow
 {
 public:
     // A chosen file and its copy, waiting for "KAYDET".
-    struct Copy
-    {
-        QString copiedFile;
-        QString chosenFile;
-    };
+    using Copy = AttachmentFiles::Copy;
 
     AttachmentWorkflow(ClinicContext &context, const ExaminationState &state,
                        const AttachmentKind &kind);

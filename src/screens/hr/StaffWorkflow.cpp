@@ -1,0 +1,226 @@
+#include "StaffWorkflow.h"
+
+#include "core/Choosers.h"
+#include "core/Clock.h"
+#include "core/DateText.h"
+#include "core/MoneyInput.h"
+#include "core/Prompter.h"
+#include "core/Shell.h"
+#include "db/ClinicContext.h"
+#include "db/SafeAction.h"
+#include "reports/ClinicIdentity.h"
+#include "reports/StaffReports.h"
+
+#include <QDir>
+
+const QStringList StaffWorkflow::Genders{QStringLiteral("ERKEK"), QStringLiteral("KADIN")};
+const QStringList StaffWorkflow::PayIntervals{QStringLiteral("Saatlik"), QStringLiteral("Günlük"),
+                                              QStringLiteral("Haftalık"), QStringLiteral("Aylık")};
+const QStringList StaffWorkflow::PaymentTypes{QStringLiteral("BANKA TRANSFER(IBAN)"),
+                                              QStringLiteral("NAKİT"), QStringLiteral("ÇEK")};
+
+namespace {
+
+// Entries are recorded under the clinic's administrator account.
+const QString RecordedBy = QStringLiteral("Admin");
+const QString RecordedByNo = QStringLiteral("1");
+
+// An amount box: none when empty; false when it holds something that is not an amount.
+bool readAmount(const QString &text, std::optional<Money> &amount)
+{
+    const QString trimmed = text.trimmed();
+    amount.reset();
+    if (trimmed.isEmpty())
+        return true;
+    amount = MoneyInput::parse(trimmed);
+    return amount.has_value();
+}
+
+} // namespace
+
+std::optional<Money> StaffWorkflow::net(const QString &total, const QString &deduction)
+{
+    std::optional<Money> paid;
+    std::optional<Money> deducted;
+    if (!readAmount(total, paid) || !readAmount(deduction, deducted) || (!paid && !deducted))
+        return std::nullopt;
+    return paid.value_or(Money()) - deducted.value_or(Money());
+}
+
+QString StaffWorkflow::netText(const QString &total, const QString &deduction)
+{
+    const std::optional<Money> amount = net(total, deduction);
+    return amount ? amount->toDisplay() : QString();
+}
+
+bool StaffWorkflow::addMember(StaffMember member)
+{
+    member.AdiSoyadi = member.AdiSoyadi.trimmed();
+    member.KayitTarihi = m_context.clock().today();
+    member.Kayiteden = RecordedBy;
+    member.KayitedenNo = RecordedByNo;
+    return SafeAction::run(m_context.prompter(), [&] {
+        StaffRepository(m_context.db()).addMember(member);
+        m_context.prompter().inform(QStringLiteral("Personel Başarıyla Kaydedildi."));
+    });
+}
+
+bool StaffWorkflow::addPayment(const PaymentInput &input)
+{
+    Prompter &prompter = m_context.prompter();
+    if (input.name.trimmed().isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen Personel Seçiniz"));
+        return false;
+    }
+    StaffPayment payment;
+    if (!readAmount(input.total, payment.ToplamTutar)) {
+        prompter.warn(MoneyInput::invalidText(QStringLiteral("Toplam Ödenen"), input.total));
+        return false;
+    }
+    if (!readAmount(input.deduction, payment.Vergi)) {
+        prompter.warn(MoneyInput::invalidText(QStringLiteral("Kesinti"), input.deduction));
+        return false;
+    }
+    payment.NetOdenen = net(input.total, input.deduction);
+    payment.PersonelAdi = input.name.trimmed();
+    payment.OdemeTuru = input.type;
+    payment.OdenenTarih = input.date;
+    payment.HesapNo = input.account;
+    payment.Not = input.note;
+    payment.KayitTarihi = m_context.clock().today();
+    payment.Kayiteden = RecordedBy;
+    payment.KayitedenNo = RecordedByNo;
+    return SafeAction::run(prompter, [&] {
+        payment.PersonelNo = memberNo(payment.PersonelAdi);
+        StaffRepository(m_context.db()).addPayment(payment);
+        prompter.inform(QStringLiteral("Personel Ödemesi Başarıyla Alındı ve Kaydedildi.."));
+    });
+}
+
+QString StaffWorkflow::documentsFolder() const
+{
+    return QDir(m_context.db().folder()).filePath(QStringLiteral("BELGE/PERSONEL"));
+}
+
+bool StaffWorkflow::requireNames(const DocumentInput &input) const
+{
+    Prompter &prompter = m_context.prompter();
+    if (input.name.trimmed().isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen Personel Seçiniz"));
+        return false;
+    }
+    if (input.documentName.trimmed().isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen Belge Adı Giriniz."));
+        return false;
+    }
+    if (const std::optional<QString> refusal = AttachmentFiles::refusal(input.documentName)) {
+        prompter.inform(*refusal);
+        return false;
+    }
+    return true;
+}
+
+std::optional<AttachmentFiles::Copy> StaffWorkflow::chooseDocument(const DocumentInput &input)
+{
+    if (!requireNames(input))
+        return std::nullopt;
+    const QString chosen = m_context.choosers().openFile(QStringLiteral("BELGE SEÇ"), QString());
+    if (chosen.isEmpty())
+        return std::nullopt;
+    std::optional<AttachmentFiles::Copy> copy;
+    Prompter &prompter = m_context.prompter();
+    SafeAction::run(prompter, [&] {
+        const QString folder = documentsFolder();
+        copy = AttachmentFiles::copyInto(folder, input.documentName, chosen);
+        QString told = QStringLiteral("Belgeniz başarıyla %1 klasörüne kaydedildi.\r Veritabanına "
+                                      "eklemek için KAYDET butonuna tıklamanız gerekir..")
+                           .arg(QDir::toNativeSeparators(folder));
+        if (const QString note = copy->renamedNote(); !note.isEmpty())
+            told += u'\r' + note;
+        prompter.inform(told);
+    });
+    return copy;
+}
+
+bool StaffWorkflow::saveDocument(const DocumentInput &input,
+                                 const std::optional<AttachmentFiles::Copy> &copy)
+{
+    if (!requireNames(input))
+        return false;
+    Prompter &prompter = m_context.prompter();
+    if (!copy) {
+        prompter.inform(QStringLiteral("Lütfen Önce Belge Seçiniz."));
+        return false;
+    }
+    if (const std::optional<QString> missing = copy->missing()) {
+        prompter.warn(*missing);
+        return false;
+    }
+    return SafeAction::run(prompter, [&] {
+        StaffDocument document;
+        document.CalisanAdi = input.name.trimmed();
+        document.CalisanNo = memberNo(document.CalisanAdi);
+        document.DosyaAdi = input.documentName.trimmed();
+        document.DosyaAciklamasi = input.note;
+        document.DosyaTarihi = input.date;
+        document.DosyaKonumu = copy->copiedFile;
+        document.DosyaKonumu2 = copy->chosenFile;
+        StaffRepository(m_context.db()).addDocument(document);
+        prompter.inform(QStringLiteral("Veritabanına başarıyla kaydedildi. "));
+    });
+}
+
+void StaffWorkflow::openDocument(const QString &file)
+{
+    if (!m_context.shell().open(file))
+        m_context.prompter().warn(
+            QStringLiteral("%1 açılamadı.").arg(QDir::toNativeSeparators(file)));
+}
+
+bool StaffWorkflow::remove(Register which, qint64 no, const QString &file)
+{
+    static const QString questions[] = {
+        QStringLiteral("Seçilen Personeli silmek istediğinizden emin misiniz? ?"),
+        QStringLiteral("Seçilen Personel Ödemesini silmek istediğinizden emin misiniz? ?"),
+        QStringLiteral("Seçilen kaydı silmek istediğinizden emin misiniz??")};
+    Prompter &prompter = m_context.prompter();
+    if (!prompter.ask(questions[int(which)]))
+        return false;
+    return SafeAction::run(prompter, [&] {
+        if (which == Register::Documents && !file.isEmpty())
+            prompter.inform(AttachmentFiles::removeCopy(file));
+        StaffRepository(m_context.db()).remove(which, no);
+    });
+}
+
+QStringList StaffWorkflow::memberNames() const
+{
+    QStringList names;
+    SafeAction::run(m_context.prompter(),
+                    [&] { names = StaffRepository(m_context.db()).memberNames(); });
+    return names;
+}
+
+std::optional<ReportDocument> StaffWorkflow::report(Register which,
+                                                    const StaffRepository::Filter &filter) const
+{
+    if (which == Register::Documents)
+        return std::nullopt;
+    std::optional<ReportDocument> document;
+    SafeAction::run(m_context.prompter(), [&] {
+        Database &db = m_context.db();
+        const StaffRepository staff(db);
+        const QDateTime now = m_context.clock().now();
+        document =
+            which == Register::Members
+                ? StaffReports::members(ClinicIdentity::load(db), staff.members(filter), now)
+                : StaffReports::payments(ClinicIdentity::load(db), staff.payments(filter), now);
+    });
+    return document;
+}
+
+QString StaffWorkflow::memberNo(const QString &name) const
+{
+    const std::optional<qint64> no = StaffRepository(m_context.db()).memberNo(name);
+    return no ? QString::number(*no) : QString();
+}
