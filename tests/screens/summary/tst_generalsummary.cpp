@@ -1,4 +1,5 @@
 #include "ClinicFixture.h"
+#include "PrintedText.h"
 #include "core/DateText.h"
 #include "core/Money.h"
 #include "reports/ReportPaginator.h"
@@ -92,12 +93,7 @@ QStringList valuesOf(const GeneralSummaryWorkflow &workflow)
 // The lines of the printed summary below its title.
 QStringList printedLines(const ReportDocument &document)
 {
-    QStringList lines;
-    for (const ReportPage &page : ReportPaginator::paginate(document).pages)
-        for (const PlacedBand &band : page.bands)
-            if (band.kind == BandKind::Body && !band.text().isEmpty())
-                lines << band.text();
-    return lines;
+    return printedLines(document, BandKind::Body);
 }
 
 QString titleBandText(const ReportDocument &document)
