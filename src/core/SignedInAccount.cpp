@@ -2,6 +2,7 @@
 
 #include "core/UserSettings.h"
 
+#include <QDir>
 #include <QtGlobal>
 
 SignedInAccount SignedInAccount::read(const UserSettings &settings)
@@ -15,7 +16,12 @@ SignedInAccount SignedInAccount::read(const UserSettings &settings)
                     settings.text(SettingKeys::userNameKey(slot))};
     }
     QString name = settings.text(SettingKeys::YkullaniciAdi);
+    for (const char *variable : {"USER", "USERNAME", "LOGNAME"}) {
+        if (!name.isEmpty())
+            break;
+        name = qEnvironmentVariable(variable);
+    }
     if (name.isEmpty())
-        name = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+        name = QDir::home().dirName();
     return {QStringLiteral("Admin"), name};
 }

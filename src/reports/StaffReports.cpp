@@ -31,18 +31,18 @@ ReportDocument members(const ClinicIdentity &clinic, const QList<StaffMember> &m
     ReportBuilder report = list(clinic, QStringLiteral("Personel Listesi"),
                                 QStringLiteral("PERSONEL LİSTESİ"), printedAt);
     report
-        .columns({{QStringLiteral("BAŞLAMA\nTARİHİ"), 1.1},
-                  {QStringLiteral("TELEFON\nNUMARASI"), 1.3},
+        .columns({{QStringLiteral("BAŞLAMA\nTARİHİ"), 1.5},
+                  {QStringLiteral("TELEFON\nNUMARASI"), 1.8},
                   {QStringLiteral("PERSONEL ADI"), 1.8},
-                  {QStringLiteral("CİNSİYET"), 0.9},
-                  {QStringLiteral("T.C NO"), 1.3},
-                  {QStringLiteral("DOĞUM\nTARİHİ"), 1.1},
-                  {QStringLiteral("SGK NO"), 1.2},
-                  {QStringLiteral("VERGİ NO"), 1.2},
-                  {QStringLiteral("ÇALIŞMA SAATLERİ"), 1.3},
-                  {QStringLiteral("ÖDEME ARALIĞI"), 1.1},
-                  {QStringLiteral("E-MAIL"), 1.6},
-                  {QStringLiteral("ADRES"), 2.2}})
+                  {QStringLiteral("CİNSİYET"), 1.2},
+                  {QStringLiteral("T.C NO"), 1.8},
+                  {QStringLiteral("DOĞUM\nTARİHİ"), 1.5},
+                  {QStringLiteral("SGK NO"), 1.6},
+                  {QStringLiteral("VERGİ NO"), 1.6},
+                  {QStringLiteral("ÇALIŞMA SAATLERİ"), 1.4},
+                  {QStringLiteral("ÖDEME ARALIĞI"), 1.2},
+                  {QStringLiteral("E-MAIL"), 1.7},
+                  {QStringLiteral("ADRES"), 2}})
         .shadeRows();
     for (const StaffMember &m : members)
         report.row({DateText::toText(m.BaslamaTarihi), m.tel1, m.AdiSoyadi, m.cinsiyet, m.TcNo,
@@ -57,7 +57,7 @@ ReportDocument payments(const ClinicIdentity &clinic, const QList<StaffPayment> 
     ReportBuilder report = list(clinic, QStringLiteral("Personel Ödemeleri"),
                                 QStringLiteral("PERSONEL ÖDEMELERİ"), printedAt);
     report
-        .columns({{QStringLiteral("PERSONEL ADI"), 2},
+        .columns({{QStringLiteral("PERSONEL ADI"), 1.8},
                   {QStringLiteral("ÖDEME\nTİPİ"), 1.6},
                   {QStringLiteral("ÖDEME\nTARİHİ"), 1},
                   {QStringLiteral("ÖDENEN HESAP"), 1.8},

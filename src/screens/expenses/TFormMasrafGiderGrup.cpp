@@ -7,6 +7,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,6 +69,8 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(ClinicContext &ctx)
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     connect(m_model, &QStandardItemModel::itemChanged, this, &TFormMasrafGiderGrup::rename);
+    m_grid->horizontalHeader()->setSectionResizeMode(No, QHeaderView::ResizeToContents);
+    m_grid->horizontalHeader()->setSectionResizeMode(GrupAdi, QHeaderView::Stretch);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("GRUP ADI")), 0, 0);
@@ -130,5 +133,4 @@ void TFormMasrafGiderGrup::reload()
         m_model->appendRow({no, new QStandardItem(values.value(GrupAdi).toString())});
     }
     m_loading = false;
-    m_grid->resizeColumnsToContents();
 }
