@@ -32,9 +32,9 @@ ReportDocument members(const ClinicIdentity &clinic, const QList<StaffMember> &m
                                 QStringLiteral("PERSONEL LİSTESİ"), printedAt);
     report
         .columns({{QStringLiteral("BAŞLAMA\nTARİHİ"), 1.5},
-                  {QStringLiteral("TELEFON\nNUMARASI"), 1.8},
+                  {QStringLiteral("TELEFON\nNUMARASI"), 1.7},
                   {QStringLiteral("PERSONEL ADI"), 1.8},
-                  {QStringLiteral("CİNSİYET"), 1.2},
+                  {QStringLiteral("CİNSİYET"), 1.35},
                   {QStringLiteral("T.C NO"), 1.8},
                   {QStringLiteral("DOĞUM\nTARİHİ"), 1.5},
                   {QStringLiteral("SGK NO"), 1.6},
