@@ -3,6 +3,7 @@
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
 #include "ui/ClinicGrid.h"
+#include "ui/FormControls.h"
 #include "ui/InputRules.h"
 
 #include <QGridLayout>
@@ -22,14 +23,6 @@ enum Column
     GrupAdi
 };
 
-QPushButton *button(const QString &text, const char *name)
-{
-    auto *result = new QPushButton(text);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAutoDefault(false);
-    return result;
-}
-
 } // namespace
 
 TFormMasrafGiderGrup::TFormMasrafGiderGrup(ClinicContext &ctx)
@@ -44,10 +37,11 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(ClinicContext &ctx)
     InputRules::shortText(m_name);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("aramaAdi"));
-    auto *addButton = button(QStringLiteral("EKLE"), "ekleButton");
-    auto *refresh = button(QStringLiteral("Yenile"), "yenileButton");
-    auto *removal = button(QStringLiteral("SİL"), "silButton");
-    auto *close = button(QStringLiteral("    KAPAT    "), "kapatButton");
+    auto *addButton = FormControls::button(QStringLiteral("EKLE"), QStringLiteral("ekleButton"));
+    auto *refresh = FormControls::button(QStringLiteral("Yenile"), QStringLiteral("yenileButton"));
+    auto *removal = FormControls::button(QStringLiteral("SİL"), QStringLiteral("silButton"));
+    auto *close =
+        FormControls::button(QStringLiteral("    KAPAT    "), QStringLiteral("kapatButton"));
     connect(m_name, &QLineEdit::returnPressed, this, &TFormMasrafGiderGrup::add);
     connect(addButton, &QPushButton::clicked, this, &TFormMasrafGiderGrup::add);
     connect(m_search, &QLineEdit::textEdited, this, &TFormMasrafGiderGrup::reload);

@@ -6,6 +6,7 @@
 #include "screens/expenses/TFormMasrafGiderGrup.h"
 #include "ui/ClinicGrid.h"
 #include "ui/ComboValue.h"
+#include "ui/FormControls.h"
 #include "ui/FormattedListModel.h"
 #include "ui/InputRules.h"
 #include "ui/ReportPreviewDialog.h"
@@ -24,29 +25,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace {
-
 using Column = ExpenseRepository::Column;
-
-QPushButton *button(const QString &text, const char *name)
-{
-    auto *result = new QPushButton(text);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAutoDefault(false);
-    return result;
-}
-
-QDateEdit *datePicker(const char *name, const QDate &date)
-{
-    auto *picker = new QDateEdit(date);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    InputRules::typedDates(picker);
-    return picker;
-}
-
-} // namespace
 
 TFormMasraflarGiderler::TFormMasraflarGiderler(ClinicContext &ctx)
     : m_ctx(ctx)
@@ -110,8 +89,10 @@ QWidget *TFormMasraflarGiderler::buildEntry()
     InputRules::digitsOnly(m_amount, 12);
     m_group = new QComboBox;
     m_group->setObjectName(QStringLiteral("grup"));
-    auto *save = button(QStringLiteral("Masraf && Gideri Kaydet"), "kaydetButton");
-    auto *groups = button(QStringLiteral("Grup Ekle"), "grupEkleButton");
+    auto *save = FormControls::button(QStringLiteral("Masraf && Gideri Kaydet"),
+                                      QStringLiteral("kaydetButton"));
+    auto *groups =
+        FormControls::button(QStringLiteral("Grup Ekle"), QStringLiteral("grupEkleButton"));
     connect(save, &QPushButton::clicked, this, &TFormMasraflarGiderler::save);
     connect(groups, &QPushButton::clicked, this, &TFormMasraflarGiderler::openGroups);
 
@@ -136,7 +117,7 @@ QWidget *TFormMasraflarGiderler::buildFigures()
     figureFont.setBold(true);
     using Period = ExpenseRepository::Filter (ExpenseWorkflow::*)() const;
     const auto figure = [&](const char *name, Period period) {
-        auto *value = button(QString(), name);
+        auto *value = FormControls::button(QString(), QString::fromLatin1(name));
         value->setFont(figureFont);
         value->setFlat(true);
         value->setCursor(Qt::PointingHandCursor);
@@ -162,8 +143,8 @@ QWidget *TFormMasraflarGiderler::buildFilterRow()
 {
     auto *row = new QWidget;
     const QDate today = m_ctx.clock().today();
-    m_start = datePicker("baslangic", today.addDays(-30));
-    m_end = datePicker("bitis", today);
+    m_start = FormControls::datePicker(QStringLiteral("baslangic"), today.addDays(-30));
+    m_end = FormControls::datePicker(QStringLiteral("bitis"), today);
     m_filterGroup = new QComboBox;
     m_filterGroup->setObjectName(QStringLiteral("filtreGrup"));
     m_filterGroup->setMinimumWidth(160);
@@ -175,10 +156,11 @@ QWidget *TFormMasraflarGiderler::buildFilterRow()
             m_workflow.filterGroup(group);
         reload();
     });
-    auto *filterButton = button(QStringLiteral("Filtrele"), "filtreleButton");
-    auto *refresh = button(QStringLiteral("Yenile"), "yenileButton");
-    auto *report = button(QStringLiteral("RAPORLA"), "raporlaButton");
-    auto *close = button(QStringLiteral("KAPAT"), "kapatButton");
+    auto *filterButton =
+        FormControls::button(QStringLiteral("Filtrele"), QStringLiteral("filtreleButton"));
+    auto *refresh = FormControls::button(QStringLiteral("Yenile"), QStringLiteral("yenileButton"));
+    auto *report = FormControls::button(QStringLiteral("RAPORLA"), QStringLiteral("raporlaButton"));
+    auto *close = FormControls::button(QStringLiteral("KAPAT"), QStringLiteral("kapatButton"));
     connect(filterButton, &QPushButton::clicked, this, &TFormMasraflarGiderler::filter);
     connect(refresh, &QPushButton::clicked, this, [this] {
         m_workflow.clearFilter();

@@ -5,8 +5,8 @@
 #include "db/SafeAction.h"
 #include "screens/hr/StaffWorkflow.h"
 #include "ui/ClinicGrid.h"
+#include "ui/FormControls.h"
 #include "ui/FormattedListModel.h"
-#include "ui/InputRules.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -58,14 +58,6 @@ const StaffListKind StaffListKind::Documents{
     {{3, 4}, 3}};
 
 namespace {
-
-QPushButton *button(const QString &text, const QString &name)
-{
-    auto *result = new QPushButton(text);
-    result->setObjectName(name);
-    result->setAutoDefault(false);
-    return result;
-}
 
 // The Down arrow in a search box moves to the list, onto its first row.
 class DownToList : public QObject
@@ -124,20 +116,15 @@ StaffListPanel::StaffListPanel(ClinicContext &ctx, StaffWorkflow &workflow,
             [this](const QString &message) { SafeAction::report(m_ctx.prompter(), {}, message); });
 
     const QDate today = ctx.clock().today();
-    const auto picker = [](const QString &name, const QDate &date) {
-        auto *edit = new QDateEdit(date);
-        edit->setObjectName(name);
-        edit->setCalendarPopup(true);
-        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        InputRules::typedDates(edit);
-        return edit;
-    };
-    m_start =
-        picker(kind.gridName + QStringLiteral("Baslangic"), today.addDays(-kind.startDaysBack));
-    m_end = picker(kind.gridName + QStringLiteral("Bitis"), today);
-    auto *filter = button(QStringLiteral("Filtrele"), kind.gridName + QStringLiteral("Filtrele"));
-    auto *refresh = button(QStringLiteral("Yenile"), kind.gridName + QStringLiteral("Yenile"));
-    auto *report = button(QStringLiteral("Raporla"), kind.gridName + QStringLiteral("Raporla"));
+    m_start = FormControls::datePicker(kind.gridName + QStringLiteral("Baslangic"),
+                                       today.addDays(-kind.startDaysBack));
+    m_end = FormControls::datePicker(kind.gridName + QStringLiteral("Bitis"), today);
+    auto *filter = FormControls::button(QStringLiteral("Filtrele"),
+                                        kind.gridName + QStringLiteral("Filtrele"));
+    auto *refresh =
+        FormControls::button(QStringLiteral("Yenile"), kind.gridName + QStringLiteral("Yenile"));
+    auto *report =
+        FormControls::button(QStringLiteral("Raporla"), kind.gridName + QStringLiteral("Raporla"));
     report->setVisible(kind.which != Register::Documents);
     connect(filter, &QPushButton::clicked, this, [this] {
         m_filter.from = m_start->date();

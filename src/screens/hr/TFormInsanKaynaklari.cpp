@@ -4,6 +4,7 @@
 #include "db/ClinicContext.h"
 #include "screens/hr/StaffListPanel.h"
 #include "ui/ComboValue.h"
+#include "ui/FormControls.h"
 #include "ui/InputRules.h"
 #include "ui/MoneyEdit.h"
 #include "ui/ReportPreviewDialog.h"
@@ -23,15 +24,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton *button(const QString &text, const char *name)
-{
-    auto *result = new QPushButton(text);
-    result->setObjectName(QString::fromLatin1(name));
-    result->setAutoDefault(false);
-    result->setMinimumWidth(110);
-    return result;
-}
 
 QLineEdit *lineEdit(const char *name)
 {
@@ -59,16 +51,6 @@ QComboBox *pickList(const char *name, const QStringList &items)
     return combo;
 }
 
-QDateEdit *datePicker(const char *name)
-{
-    auto *edit = new QDateEdit;
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setCalendarPopup(true);
-    edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    InputRules::typedDates(edit);
-    return edit;
-}
-
 // An entry tab: a box with its title, its form (one or two columns of captioned fields) and its
 // buttons under it, at the top left of the tab.
 QWidget *entryPage(const QString &title, const QList<QFormLayout *> &columns,
@@ -84,8 +66,10 @@ QWidget *entryPage(const QString &title, const QList<QFormLayout *> &columns,
     }
     auto *row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton *b : buttons)
+    for (QPushButton *b : buttons) {
+        b->setMinimumWidth(110);
         row->addWidget(b);
+    }
     auto *inside = new QVBoxLayout(box);
     inside->addLayout(fields);
     inside->addLayout(row);
@@ -179,14 +163,14 @@ QWidget *TFormInsanKaynaklari::buildMemberEntry()
     m_address = memo("adres");
     m_address2 = memo("adres2");
     m_gender = pickList("cinsiyet", StaffWorkflow::Genders);
-    m_birthDate = datePicker("DogumTarihi");
+    m_birthDate = FormControls::datePicker(QStringLiteral("DogumTarihi"), QDate());
     m_tcNo = lineEdit("TcNo");
     InputRules::digitsOnly(m_tcNo, 11);
     m_sgkNo = lineEdit("SGKno");
     m_taxNo = lineEdit("VergiNo");
     m_hours = lineEdit("CalismaSaatleri");
     m_payInterval = pickList("OdemeAraligi", StaffWorkflow::PayIntervals);
-    m_startDate = datePicker("BaslamaTarihi");
+    m_startDate = FormControls::datePicker(QStringLiteral("BaslamaTarihi"), QDate());
 
     auto *left = new QFormLayout;
     left->addRow(QStringLiteral("ADI SOYADI :"), m_memberName);
@@ -205,8 +189,8 @@ QWidget *TFormInsanKaynaklari::buildMemberEntry()
     right->addRow(QStringLiteral("ÖDEME ARALIĞI :"), m_payInterval);
     right->addRow(QStringLiteral("BAŞLAMA TARİHİ :"), m_startDate);
 
-    auto *save = button(QStringLiteral("KAYDET"), "personelKaydet");
-    auto *clear = button(QStringLiteral("YENILE"), "personelYenile");
+    auto *save = FormControls::button(QStringLiteral("KAYDET"), QStringLiteral("personelKaydet"));
+    auto *clear = FormControls::button(QStringLiteral("YENILE"), QStringLiteral("personelYenile"));
     connect(save, &QPushButton::clicked, this, &TFormInsanKaynaklari::saveMember);
     connect(clear, &QPushButton::clicked, this, &TFormInsanKaynaklari::clearMemberEntry);
     return entryPage(QStringLiteral("ÇALIŞAN EKLE"), {left, right}, {clear, save});
@@ -216,7 +200,7 @@ QWidget *TFormInsanKaynaklari::buildPaymentEntry()
 {
     m_payee = memberChoice("PersonelAdi");
     m_paymentType = pickList("OdemeTuru", StaffWorkflow::PaymentTypes);
-    m_paymentDate = datePicker("OdenenTarih");
+    m_paymentDate = FormControls::datePicker(QStringLiteral("OdenenTarih"), QDate());
     m_account = lineEdit("HesapNo");
     m_total = new MoneyEdit;
     m_total->setObjectName(QStringLiteral("ToplamTutar"));
@@ -247,8 +231,8 @@ QWidget *TFormInsanKaynaklari::buildPaymentEntry()
     form->addRow(QStringLiteral("Not :"), m_paymentNote);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
-    auto *save = button(QStringLiteral("KAYDET"), "odemeKaydet");
-    auto *clear = button(QStringLiteral("YENILE"), "odemeYenile");
+    auto *save = FormControls::button(QStringLiteral("KAYDET"), QStringLiteral("odemeKaydet"));
+    auto *clear = FormControls::button(QStringLiteral("YENILE"), QStringLiteral("odemeYenile"));
     connect(save, &QPushButton::clicked, this, &TFormInsanKaynaklari::savePayment);
     connect(clear, &QPushButton::clicked, this, &TFormInsanKaynaklari::clearPaymentEntry);
     return entryPage(QStringLiteral("MAAŞ ÖDEME EKLE"), {form}, {clear, save});
@@ -259,8 +243,8 @@ QWidget *TFormInsanKaynaklari::buildDocumentEntry()
     m_documentOwner = memberChoice("CalisanAdi");
     m_documentName = lineEdit("DosyaAdi");
     m_documentNote = memo("DosyaAciklamasi");
-    m_documentDate = datePicker("DosyaTarihi");
-    auto *choose = button(QStringLiteral("BELGE SEÇ"), "belgeSec");
+    m_documentDate = FormControls::datePicker(QStringLiteral("DosyaTarihi"), QDate());
+    auto *choose = FormControls::button(QStringLiteral("BELGE SEÇ"), QStringLiteral("belgeSec"));
     connect(choose, &QPushButton::clicked, this, &TFormInsanKaynaklari::chooseDocument);
     m_chosenFile = new QLineEdit;
     m_chosenFile->setObjectName(QStringLiteral("DosyaKonumu2"));
@@ -276,8 +260,8 @@ QWidget *TFormInsanKaynaklari::buildDocumentEntry()
     form->addRow(QStringLiteral("Belge Tarihi :"), m_documentDate);
     form->addRow(chosenRow);
 
-    auto *save = button(QStringLiteral("KAYDET"), "belgeKaydet");
-    auto *clear = button(QStringLiteral("YENILE"), "belgeYenile");
+    auto *save = FormControls::button(QStringLiteral("KAYDET"), QStringLiteral("belgeKaydet"));
+    auto *clear = FormControls::button(QStringLiteral("YENILE"), QStringLiteral("belgeYenile"));
     connect(save, &QPushButton::clicked, this, &TFormInsanKaynaklari::saveDocument);
     connect(clear, &QPushButton::clicked, this, &TFormInsanKaynaklari::clearDocumentEntry);
     return entryPage(QStringLiteral("BELGE EKLE"), {form}, {clear, save});
