@@ -29,6 +29,9 @@ inline constexpr SettingKey DoktorSifresi{SettingKey::Store::Zizozu, "DoktorSifr
 inline constexpr SettingKey CHATBENIMID{SettingKey::Store::Zizozu, "CHATBENIMID"};
 inline constexpr SettingKey CHATDIGERID{SettingKey::Store::Zizozu, "CHATDIGERID"};
 inline constexpr SettingKey TarayiciUrl{SettingKey::Store::Zizozu, "TarayiciUrl"};
+// The national e-health portal and its prescription site; absent means the public addresses.
+inline constexpr SettingKey EnabizAdresi{SettingKey::Store::Zizozu, "EnabizAdresi"};
+inline constexpr SettingKey EnabizReceteAdresi{SettingKey::Store::Zizozu, "EnabizReceteAdresi"};
 // Password of the clinic database for the server mode; absent means the long-standing default.
 inline constexpr SettingKey VeritabaniSifresi{SettingKey::Store::Zizozu, "VeritabaniSifresi"};
 inline constexpr SettingKey PROTOKOL_NO{SettingKey::Store::Korvela, "PROTOKOL_NO"};

@@ -162,6 +162,20 @@ SqlStatement ExaminationRepository::pastQuery(qint64 patientNo, bool billedOnly)
         {patientNo}};
 }
 
+QList<Examination> ExaminationRepository::history(qint64 patientNo, bool billedOnly) const
+{
+    QSqlQuery query = m_db.exec(
+        QStringLiteral("SELECT * FROM MUAYENE_TAKIP WHERE HASTA_NO = ? %1 ORDER BY TARIH DESC, "
+                       "MUAYENE_NO DESC")
+            .arg(billedOnly ? QStringLiteral("AND FATURALI = 1") : QString()),
+        {patientNo});
+    QList<Examination> result;
+    while (query.next())
+        result << examinationFrom(query);
+    Database::checkEnd(query);
+    return result;
+}
+
 SqlStatement ExaminationRepository::allQuery(Search search, const QString &text,
                                              bool billedOnly) const
 {
@@ -253,5 +267,38 @@ bool ExaminationRepository::changeService(const QString &protocolNo, const Servi
                      {QStringLiteral("KONTROL"), control}},
                     QStringLiteral("PROTOKOL_NO = ?"), {protocolNo});
         return true;
+    });
+}
+
+bool ExaminationRepository::hasPrescription(qint64 patientNo, const QString &protocolNo) const
+{
+    return m_db
+        .scalar(QStringLiteral("SELECT 1 FROM ANA_Receteler WHERE MusteriNo = ? AND PROTOKOL_NO = "
+                               "? LIMIT 1"),
+                {QString::number(patientNo), protocolNo})
+        .isValid();
+}
+
+ExaminationRepository::Removal
+ExaminationRepository::removeExamination(const Examination &examination, bool withEpicrisis)
+{
+    return m_db.transaction([&] {
+        const std::optional<Examination> stored = find(examination.MUAYENE_NO);
+        if (!stored)
+            return Removal::Gone;
+        if (stored->PROTOKOL_NO != examination.PROTOKOL_NO ||
+            stored->HASTA_NO != examination.HASTA_NO)
+            return Removal::Renumbered;
+        if (hasPrescription(stored->HASTA_NO, stored->PROTOKOL_NO))
+            return Removal::HasPrescription;
+        const QVariantList visit{stored->HASTA_NO, stored->PROTOKOL_NO};
+        if (withEpicrisis)
+            m_db.exec(QStringLiteral("DELETE FROM EPIKRIZ WHERE HASTA_NO = ? AND PROTOKOL_NO = ?"),
+                      visit);
+        m_db.exec(QStringLiteral("DELETE FROM ICD_MUAYENE WHERE Hasta_No = ? AND PROTOKOL_NO = ?"),
+                  visit);
+        m_db.exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE MUAYENE_NO = ?"),
+                  {stored->MUAYENE_NO});
+        return Removal::Removed;
     });
 }

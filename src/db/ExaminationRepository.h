@@ -52,6 +52,22 @@ public:
     // (whose status stays), in one transaction. False, with nothing written, when the visit has
     // no examination record (any more).
     bool changeService(const QString &protocolNo, const Service &service, Money amount);
+    // What removeExamination() did.
+    enum class Removal
+    {
+        Removed,
+        Gone,           // no record of that number (another workstation deleted it)
+        Renumbered,     // the record now belongs to another visit or patient
+        HasPrescription // the visit has a prescription: nothing was deleted
+    };
+    // Deletes an examination record with its diagnoses, and its epicrisis when withEpicrisis,
+    // in one transaction, after checking under the write lock that the record is still the
+    // visit of the patient it was read as and that the visit has no prescription. Its images,
+    // documents and ultrasound report stay.
+    Removal removeExamination(const Examination &examination, bool withEpicrisis);
+    // True when the patient's visit has a prescription.
+    bool hasPrescription(qint64 patientNo, const QString &protocolNo) const;
+
     // The examination columns the examination screen edits, as they are written.
     static Database::Fields editedColumns(const Examination &examination);
 
@@ -59,6 +75,8 @@ public:
     // billed ones when billedOnly. Columns: MUAYENE_NO, TARIH ("dd.MM.yyyy"), MUAYENE_NOT,
     // SIKAYET_HIKAYESI, HASTA_USG, KONTROL, FATURA_TIPI, PROTOKOL_NO.
     SqlStatement pastQuery(qint64 patientNo, bool billedOnly) const;
+    // The records of the past-examinations list, whole, in its order.
+    QList<Examination> history(qint64 patientNo, bool billedOnly) const;
     // Every examination, newest first, narrowed by a search; only the billed ones when
     // billedOnly. text is a "dd.MM.yyyy" date for Search::Date. Columns: MUAYENE_NO,
     // TARIH ("dd.MM.yyyy"), HASTA_ADI, HASTA_SOYADI, HASTA_TC, SIKAYET_HIKAYESI, MUAYENE_NOT,

@@ -2,12 +2,15 @@
 
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
+#include "screens/polyclinic/ExaminationRemovalWorkflow.h"
 #include "screens/polyclinic/ExaminationTransferWorkflow.h"
 #include "screens/polyclinic/PatientSidePanel.h"
+#include "screens/polyclinic/PregnancyFollowUp.h"
 #include "screens/polyclinic/SelectedExamination.h"
 #include "screens/polyclinic/TFormBEKLEYENLER.h"
 #include "screens/polyclinic/TFormTUTAREKLEME.h"
 #include "ui/ClinicGrid.h"
+#include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
 
 #include <QAction>
@@ -24,7 +27,20 @@ PastExaminationCommands::PastExaminationCommands(ClinicContext &context,
     QTableView *grid = panel->ui().DBGrid4;
     auto *transfer = new QAction(QStringLiteral("BAŞKA HASTAYA AKTAR"), grid);
     auto *serviceUpdate = new QAction(QStringLiteral("HİZMET GÜNCELLE"), grid);
-    ClinicGrid::addRowActions(grid, {transfer, serviceUpdate});
+    auto *removal = new QAction(QStringLiteral("GEÇMİŞ MUAYENEYİ SİL"), grid);
+    auto *pregnancyReport = new QAction(QStringLiteral("SEÇİLİ HASTA GEBELİK RAPORU"), grid);
+    ClinicGrid::addRowActions(grid, {transfer, serviceUpdate, removal, pregnancyReport});
+    connect(pregnancyReport, &QAction::triggered, this,
+            &PastExaminationCommands::printPregnancyReport);
+    connect(panel->ui().gebelikRaporuButton, &QPushButton::clicked, this,
+            &PastExaminationCommands::printPregnancyReport);
+    const auto removeFromHistory = [this] { remove(m_panel->currentPastExamination(), true); };
+    connect(removal, &QAction::triggered, this, removeFromHistory);
+    connect(panel->ui().gecmisSilButton, &QPushButton::clicked, this, removeFromHistory);
+    auto *removalFromAll = new QAction(QStringLiteral("MUAYENEYİ SİL"), panel->ui().DBGrid7);
+    ClinicGrid::addRowActions(panel->ui().DBGrid7, {removalFromAll});
+    connect(removalFromAll, &QAction::triggered, this,
+            [this] { remove(m_panel->currentAllExamination(), false); });
     connect(transfer, &QAction::triggered, this, &PastExaminationCommands::openTransfer);
     connect(serviceUpdate, &QAction::triggered, this, &PastExaminationCommands::openServiceUpdate);
     connect(panel->ui().aktarButton, &QPushButton::clicked, this,
@@ -46,6 +62,21 @@ void PastExaminationCommands::openTransfer()
                 &PastExaminationCommands::transferred);
         ScreenLauncher::open(dialog, m_screen, ScreenLauncher::Show::Centered);
     });
+}
+
+void PastExaminationCommands::remove(qint64 examinationNo, bool fromHistory)
+{
+    using From = ExaminationRemovalWorkflow::From;
+    if (ExaminationRemovalWorkflow(m_context, m_state)
+            .remove(examinationNo, fromHistory ? From::PatientHistory : From::AllExaminations))
+        emit removed();
+}
+
+void PastExaminationCommands::printPregnancyReport()
+{
+    if (const auto document = PregnancyFollowUp::report(m_context, m_state))
+        ReportPreviewDialog::preview(*document, m_context.choosers(), m_context.prompter(),
+                                     m_screen);
 }
 
 void PastExaminationCommands::openServiceUpdate()

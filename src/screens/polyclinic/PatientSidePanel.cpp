@@ -142,6 +142,12 @@ qint64 PatientSidePanel::currentPastExamination() const
     return m_past->value(current.isValid() ? current.row() : 0, PastNo).toLongLong();
 }
 
+qint64 PatientSidePanel::currentAllExamination() const
+{
+    const QModelIndex current = ui().DBGrid7->currentIndex();
+    return current.isValid() ? m_all->value(current.row(), AllNo).toLongLong() : 0;
+}
+
 void PatientSidePanel::refreshAllExaminations()
 {
     if (!m_context)

@@ -28,6 +28,8 @@ public:
     // The number of the past examination the list's cursor is on: the row chosen, else the
     // first (newest); 0 when the list is empty.
     qint64 currentPastExamination() const;
+    // The number of the examination chosen in the list of every examination; 0 when none is.
+    qint64 currentAllExamination() const;
     // The list of every examination, with the search last used.
     void refreshAllExaminations();
 

@@ -24,6 +24,7 @@
 #include "screens/polyclinic/EpicrisisWorkflow.h"
 #include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/FormBinder.h"
+#include "screens/polyclinic/HealthPortalWorkflow.h"
 #include "screens/polyclinic/PastExaminationCommands.h"
 #include "screens/polyclinic/PrescriptionsTab.h"
 #include "screens/polyclinic/SatDating.h"
@@ -32,7 +33,6 @@
 #include "screens/summary/TFormGENELOZETI.h"
 #include "ui/BlankableDateEdit.h"
 #include "ui/InputRules.h"
-#include "ui/NotReady.h"
 #include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
 
@@ -136,7 +136,12 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     new WorklistCommands(context, worklist);
     connect(worklist->ui().chatButton, &QAbstractButton::clicked, this,
             [this] { TFormCHAT::open(m_context, this); });
-    wireNotReady();
+    using Site = HealthPortalWorkflow::Site;
+    for (const auto &[button, site] :
+         {std::pair{worklist->ui().enabizButton, Site::Portal},
+          std::pair{worklist->ui().enabizrecetem, Site::Prescriptions}})
+        connect(button, &QPushButton::clicked, this,
+                [this, site] { HealthPortalWorkflow(m_context, m_state).open(site); });
     connect(m_ui->solPanel->ui().ozetButton, &QPushButton::clicked, this, [this] {
         try {
             TFormGENELOZETI::open(m_context, this);
@@ -177,6 +182,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             &TFormPOLIKLINIK::clearExamination);
     connect(pastCommands, &PastExaminationCommands::serviceChanged, this,
             &TFormPOLIKLINIK::refreshLists);
+    connect(pastCommands, &PastExaminationCommands::removed, this, &TFormPOLIKLINIK::refreshLists);
 
     // After a lost connection comes back, every list is read again.
     connect(&context.connection(), &ConnectionGuard::reconnected, this,
@@ -644,14 +650,4 @@ void TFormPOLIKLINIK::closeEvent(QCloseEvent *event)
         m_context.prompter().warn(ErrorText::trapped(QStringLiteral("P000-3"), error.message()));
     }
     event->accept();
-}
-
-// What comes with later versions: deleting a past examination, e-Nabız.
-void TFormPOLIKLINIK::wireNotReady()
-{
-    const Ui::WorklistPanel &worklist = m_ui->sagPanel->ui();
-    const Ui::PatientSidePanel &side = m_ui->solPanel->ui();
-    NotReady::wire({worklist.enabizButton, worklist.enabizrecetem, side.gebelikRaporuButton,
-                    side.gecmisSilButton},
-                   m_context.prompter());
 }

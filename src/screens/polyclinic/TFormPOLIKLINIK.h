@@ -69,7 +69,6 @@ private:
     void switchBilledOnly(bool on);
     void showExtraFlags(bool shown);
     bool connectionCheck();
-    void wireNotReady();
 
     std::unique_ptr<Ui::TFormPOLIKLINIK> m_ui;
     ClinicContext &m_context;

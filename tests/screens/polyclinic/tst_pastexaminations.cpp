@@ -1,11 +1,18 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
 #include "GuiTesting.h"
+#include "PrintedText.h"
 #include "core/MoneyInput.h"
+#include "core/UserSettings.h"
+#include "db/DiagnosisRepository.h"
 #include "db/ExaminationRepository.h"
 #include "db/ServiceRepository.h"
+#include "reports/PregnancyFollowUpReport.h"
+#include "screens/polyclinic/ExaminationRemovalWorkflow.h"
 #include "screens/polyclinic/ExaminationState.h"
 #include "screens/polyclinic/ExaminationTransferWorkflow.h"
+#include "screens/polyclinic/HealthPortalWorkflow.h"
+#include "screens/polyclinic/PregnancyFollowUp.h"
 #include "screens/polyclinic/SelectedExamination.h"
 #include "screens/polyclinic/ServiceUpdateWorkflow.h"
 #include "screens/polyclinic/TFormBEKLEYENLER.h"
@@ -183,8 +190,254 @@ class TestPastExaminations : public QObject
 {
     Q_OBJECT
 
+    // AYŞE YILMAZ's visit 7000000001 with three diagnoses and an epicrisis (and a prescription
+    // when asked), and her visit 7000000003 with a diagnosis; returns the first examination.
+    static qint64 visitToDelete(ClinicFixture &clinic, bool prescribed)
+    {
+        Database &db = clinic.db();
+        const ClinicRecords::AdmissionRow ayse = ayseExaminedToday(clinic);
+        const qint64 examinationNo =
+            ClinicRecords::examination(db, {{QStringLiteral("HASTA_NO"), ayse.patientNo},
+                                            {QStringLiteral("TARIH"), QStringLiteral("2026-03-01")},
+                                            {QStringLiteral("PROTOKOL_NO"), wrongVisit}});
+        ClinicRecords::examination(db, {{QStringLiteral("HASTA_NO"), ayse.patientNo},
+                                        {QStringLiteral("TARIH"), QStringLiteral("2026-02-01")},
+                                        {QStringLiteral("PROTOKOL_NO"), otherVisit}});
+        for (const char *code : {"O21.0", "Z34.0", "N76.0"})
+            db.insert(QStringLiteral("ICD_MUAYENE"),
+                      {{QStringLiteral("ICD_kodu"), QString::fromLatin1(code)},
+                       {QStringLiteral("Hasta_No"), ayse.patientNo},
+                       {QStringLiteral("PROTOKOL_NO"), wrongVisit}});
+        db.insert(QStringLiteral("ICD_MUAYENE"), {{QStringLiteral("ICD_kodu"), "N76.0"},
+                                                  {QStringLiteral("Hasta_No"), ayse.patientNo},
+                                                  {QStringLiteral("PROTOKOL_NO"), otherVisit}});
+        db.insert(QStringLiteral("EPIKRIZ"), {{QStringLiteral("HASTA_NO"), ayse.patientNo},
+                                              {QStringLiteral("PROTOKOL_NO"), wrongVisit}});
+        if (prescribed)
+            db.insert(QStringLiteral("ANA_Receteler"),
+                      {{QStringLiteral("MusteriNo"), QString::number(ayse.patientNo)},
+                       {QStringLiteral("ReceteKodu"), "1000000001"},
+                       {QStringLiteral("PROTOKOL_NO"), wrongVisit}});
+        return examinationNo;
+    }
+
+    // How many rows of a table belong to visit 7000000001.
+    static int ofVisit(Database &db, const char *table)
+    {
+        return db
+            .scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE PROTOKOL_NO = ?")
+                        .arg(QLatin1String(table)),
+                    {wrongVisit})
+            .toInt();
+    }
+
 private slots:
     void initTestCase() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
+    void pregnancyWeek_data()
+    {
+        QTest::addColumn<QString>("lastPeriod");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<QString>("week");
+        QTest::newRow("70 days") << "30.12.2025" << QDate(2026, 3, 10) << "10 Hafta 0 Gün";
+        QTest::newRow("75 days") << "25.12.2025" << QDate(2026, 3, 10) << "10 Hafta 5 Gün";
+        QTest::newRow("period after the day")
+            << "19.05.2026" << QDate(2026, 3, 10) << "10 Hafta 0 Gün";
+        QTest::newRow("not recorded") << "" << QDate(2026, 3, 10) << " ";
+    }
+
+    void pregnancyWeek()
+    {
+        QFETCH(QString, lastPeriod);
+        QFETCH(QDate, day);
+        QFETCH(QString, week);
+        QCOMPARE(PregnancyFollowUpReport::weekText(lastPeriod, day), week);
+    }
+
+    // The follow-up lists the called patient's examinations as her list shows them.
+    void pregnancyFollowUp()
+    {
+        ClinicFixture clinic;
+        visitToDelete(clinic, false);
+        ExaminationState state;
+        QVERIFY(!PregnancyFollowUp::report(clinic.context(), state));
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Lütfen Önce Hasta Seçiniz."));
+        state.HastaSecildi = true;
+        state.patientNo = 1;
+        clinic.db().exec(QStringLiteral("UPDATE MUAYENE_TAKIP SET HASTA_SAT = '21.12.2025', "
+                                        "HASTA_TA = '110/70' WHERE PROTOKOL_NO = ?"),
+                         {wrongVisit});
+        const auto document = PregnancyFollowUp::report(clinic.context(), state);
+        QVERIFY(document);
+        QCOMPARE(document->pageSize, PageSizes::A4Landscape);
+        const QStringList rows = printedLines(*document, BandKind::Detail);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY2(rows[0].startsWith(QStringLiteral("01.03.2026 | 10 Hafta 0 Gün | 110/70")),
+                 qPrintable(rows[0]));
+        // Without a recorded period the week stays blank.
+        QVERIFY2(rows[1].startsWith(QStringLiteral("01.02.2026")) &&
+                     !rows[1].contains(QStringLiteral("Hafta")),
+                 qPrintable(rows[1]));
+    }
+
+    // Deleting a past examination: the refusals and questions, and what goes with it.
+    void removal_data()
+    {
+        QTest::addColumn<QString>("called");   // the visit open on the screen; "-": nobody
+        QTest::addColumn<bool>("fromHistory"); // the called patient's list, or every one
+        QTest::addColumn<bool>("prescribed");
+        QTest::addColumn<QList<bool>>("answers");
+        QTest::addColumn<QString>("message");   // the last message
+        QTest::addColumn<QString>("remaining"); // examinations|diagnoses|epicrises of the visit
+        const QString ask = "Hastanın Geçmiş Muayenesini Silmek İstediğinize Emin misiniz ?";
+        const QString askEpicrisis =
+            "Hastanın Geçmiş Muayenesini ile birlikte EPİKRİZ de Silmek İstiyor musunuz ?";
+        QTest::newRow("nobody called")
+            << "-" << true << false << QList<bool>{} << "Lütfen Önce Hasta Seçiniz."
+            << "1|3|1";
+        QTest::newRow("the open one") << wrongVisit << true << false << QList<bool>{}
+                                      << "Aktif Muayenesi Açık olan Muayeneyi Silemezsiniz."
+                                      << "1|3|1";
+        QTest::newRow("prescribed")
+            << otherVisit << true << true << QList<bool>{}
+            << "Seçili Hastanın, Reçetesi mevcut olduğundan silmenize izin verilememiştir."
+            << "1|3|1";
+        QTest::newRow("declined") << otherVisit << true << false << QList<bool>{false} << ask
+                                  << "1|3|1";
+        QTest::newRow("epicrisis kept")
+            << otherVisit << true << false << QList<bool>{true, false} << askEpicrisis << "0|0|1";
+        QTest::newRow("epicrisis too")
+            << "-" << false << false << QList<bool>{true, true} << askEpicrisis << "0|0|0";
+    }
+
+    void removal()
+    {
+        QFETCH(QString, called);
+        QFETCH(bool, fromHistory);
+        QFETCH(bool, prescribed);
+        QFETCH(QList<bool>, answers);
+        QFETCH(QString, message);
+        QFETCH(QString, remaining);
+        ClinicFixture clinic;
+        const qint64 examinationNo = visitToDelete(clinic, prescribed);
+        ExaminationState state;
+        state.HastaSecildi = called != QLatin1String("-");
+        state.protocolNo = state.HastaSecildi ? called : QString();
+        for (bool answer : answers)
+            clinic.prompter.answer({answer});
+        using From = ExaminationRemovalWorkflow::From;
+        const bool removed =
+            ExaminationRemovalWorkflow(clinic.context(), state)
+                .remove(examinationNo, fromHistory ? From::PatientHistory : From::AllExaminations);
+        QCOMPARE(clinic.prompter.lastText(), message);
+        Database &db = clinic.db();
+        QCOMPARE(QStringLiteral("%1|%2|%3")
+                     .arg(ofVisit(db, "MUAYENE_TAKIP"))
+                     .arg(ofVisit(db, "ICD_MUAYENE"))
+                     .arg(ofVisit(db, "EPIKRIZ")),
+                 remaining);
+        QCOMPARE(removed, remaining.startsWith(u'0'));
+        // The other visit keeps its examination and diagnosis.
+        QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM ICD_MUAYENE WHERE PROTOKOL_NO = ?"),
+                           {otherVisit})
+                     .toInt(),
+                 1);
+        QCOMPARE(clinic.prompter.pendingAnswers(), 0);
+    }
+
+    // A failing delete leaves every row of the visit, and says so; an examination another
+    // workstation deleted meanwhile is reported, not deleted twice.
+    void removalFailsWhole()
+    {
+        ClinicFixture clinic;
+        const qint64 examinationNo = visitToDelete(clinic, false);
+        Database &db = clinic.db();
+        db.exec(QStringLiteral("CREATE TRIGGER kilit BEFORE DELETE ON MUAYENE_TAKIP BEGIN "
+                               "SELECT RAISE(ABORT, 'kilitli'); END"));
+        ExaminationState state;
+        clinic.prompter.answer({true, true});
+        using From = ExaminationRemovalWorkflow::From;
+        QVERIFY(!ExaminationRemovalWorkflow(clinic.context(), state)
+                     .remove(examinationNo, From::AllExaminations));
+        QVERIFY(clinic.prompter.lastText().startsWith(QStringLiteral("Bir hata oluştu(P0061)")));
+        QCOMPARE(ofVisit(db, "MUAYENE_TAKIP"), 1);
+        QCOMPARE(ofVisit(db, "ICD_MUAYENE"), 3);
+        QCOMPARE(ofVisit(db, "EPIKRIZ"), 1);
+
+        db.exec(QStringLiteral("DROP TRIGGER kilit"));
+        clinic.prompter.clear();
+        clinic.prompter.answer({true, true});
+        clinic.prompter.onMessage = [&](const ScriptedPrompter::Message &shown) {
+            if (shown.kind == ScriptedPrompter::Kind::Ask)
+                clinic.openSecondConnection()->exec(
+                    QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE MUAYENE_NO = ?"),
+                    {examinationNo});
+        };
+        QVERIFY(!ExaminationRemovalWorkflow(clinic.context(), state)
+                     .remove(examinationNo, From::AllExaminations));
+        clinic.prompter.onMessage = nullptr;
+        QVERIFY(
+            clinic.prompter.lastText().startsWith(QStringLiteral("Seçilen muayene bulunamadı")));
+        QCOMPARE(ofVisit(db, "ICD_MUAYENE"), 3);
+        QCOMPARE(ofVisit(db, "EPIKRIZ"), 1);
+    }
+
+    // The e-health buttons need a patient with a diagnosis, and hand only a web address to the
+    // desktop's browser, recording it in TarayiciUrl.
+    void healthPortals_data()
+    {
+        QTest::addColumn<bool>("called");
+        QTest::addColumn<bool>("diagnosed");
+        QTest::addColumn<int>("site");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("opened");
+        const int portal = int(HealthPortalWorkflow::Site::Portal);
+        const int prescriptions = int(HealthPortalWorkflow::Site::Prescriptions);
+        QTest::newRow("nobody called")
+            << false << true << portal << QString() << "Lütfen Önce Hasta Seçin." << QString();
+        QTest::newRow("no diagnosis") << true << false << portal << QString()
+                                      << "Lütfen ICD-10 TANI TEŞHİS Ekleyiniz.." << QString();
+        QTest::newRow("portal") << true << true << portal << QString() << QString()
+                                << HealthPortalWorkflow::DefaultPortal;
+        QTest::newRow("prescriptions") << true << true << prescriptions << QString() << QString()
+                                       << HealthPortalWorkflow::DefaultPrescriptions;
+        QTest::newRow("set by the clinic")
+            << true << true << prescriptions << "https://recete.example.org/" << QString()
+            << "https://recete.example.org/";
+        QTest::newRow("not a web address")
+            << true << true << portal << "/usr/bin/xterm"
+            << "e-Nabız adresi geçerli bir web adresi değil: /usr/bin/xterm" << QString();
+    }
+
+    void healthPortals()
+    {
+        QFETCH(bool, called);
+        QFETCH(bool, diagnosed);
+        QFETCH(int, site);
+        QFETCH(QString, setting);
+        QFETCH(QString, message);
+        QFETCH(QString, opened);
+        ClinicFixture clinic;
+        ExaminationState state;
+        state.HastaSecildi = called;
+        if (diagnosed)
+            DiagnosisRepository(clinic.db(), clinic.context().workstationId)
+                .attach({QStringLiteral("Z34.0"), QStringLiteral("İlk normal gebeliğin takibi"), 1,
+                         QStringLiteral("AYŞE YILMAZ"), clinic.clock.now(), QString()});
+        const SettingKey key =
+            HealthPortalWorkflow::Site(site) == HealthPortalWorkflow::Site::Portal
+                ? SettingKeys::EnabizAdresi
+                : SettingKeys::EnabizReceteAdresi;
+        if (!setting.isEmpty())
+            clinic.settings().setValue(key, setting);
+        const bool done =
+            HealthPortalWorkflow(clinic.context(), state).open(HealthPortalWorkflow::Site(site));
+        QCOMPARE(done, !opened.isEmpty());
+        QCOMPARE(clinic.prompter.texts(), message.isEmpty() ? QStringList() : QStringList(message));
+        QCOMPARE(clinic.shell.opened, opened.isEmpty() ? QStringList() : QStringList(opened));
+        QCOMPARE(clinic.settings().text(SettingKeys::TarayiciUrl), opened);
+    }
 
     // Both commands act only on a called patient's stored examination with a protocol number.
     void commandsNeedAnExaminationOfTheCalledPatient_data()

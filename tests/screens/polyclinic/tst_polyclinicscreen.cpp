@@ -26,9 +26,6 @@ using GuiTesting::topLevel;
 
 namespace {
 
-const QString notReady = QStringLiteral("Bu bölüm henüz hazırlanıyor. Programın bir sonraki "
-                                        "sürümünde kullanımınıza sunulacaktır.");
-
 // The text inputs of the examination area (not the text boxes inside pickers and combo boxes).
 QList<QWidget *> examinationInputs(TFormPOLIKLINIK &screen)
 {
@@ -198,8 +195,9 @@ private slots:
         screen.close();
     }
 
-    // Buttons whose work comes with later versions say so, in the one wording the program uses.
-    void laterButtonsSayTheyAreNotReady()
+    // The e-health and past-examination buttons are wired: without a called patient each says
+    // so.
+    void buttonsNeedACalledPatient()
     {
         ClinicFixture clinic;
         ClinicRecords::waitingVisit(clinic.db(), clinic.clock.today());
@@ -207,12 +205,15 @@ private slots:
         screen.resize(1366, 768);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
-        const char *const later[] = {"enabizButton", "enabizrecetem", "gebelikRaporuButton",
-                                     "gecmisSilButton"};
-        for (const char *name : later) {
+        const std::pair<const char *, const char *> buttons[] = {
+            {"enabizButton", "Lütfen Önce Hasta Seçin."},
+            {"enabizrecetem", "Lütfen Önce Hasta Seçin."},
+            {"gebelikRaporuButton", "Lütfen Önce Hasta Seçiniz."},
+            {"gecmisSilButton", "Lütfen Önce Hasta Seçiniz."}};
+        for (const auto &[name, message] : buttons) {
             clinic.prompter.clear();
             child<QAbstractButton>(&screen, QLatin1String(name))->click();
-            QVERIFY2(clinic.prompter.texts() == QStringList(notReady), name);
+            QVERIFY2(clinic.prompter.texts() == QStringList(QString::fromUtf8(message)), name);
         }
         clinic.prompter.answer({true});
         screen.close();
@@ -266,8 +267,9 @@ private slots:
         QStringList menu;
         for (const QAction *action : past->actions())
             menu << action->text();
-        QCOMPARE(menu, QStringList({"BAŞKA HASTAYA AKTAR", "HİZMET GÜNCELLE"}));
-        past->actions().last()->trigger();
+        QCOMPARE(menu, QStringList({"BAŞKA HASTAYA AKTAR", "HİZMET GÜNCELLE",
+                                    "GEÇMİŞ MUAYENEYİ SİL", "SEÇİLİ HASTA GEBELİK RAPORU"}));
+        past->actions().at(1)->trigger();
         auto *update = topLevel<TFormTUTAREKLEME>();
         QVERIFY(update);
         QVERIFY(!screen.isEnabled());
