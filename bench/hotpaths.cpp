@@ -21,11 +21,13 @@
 #include "db/LedgerRepository.h"
 #include "db/PagedQueryModel.h"
 #include "db/PatientRepository.h"
+#include "reports/ReportPaginator.h"
 #include "screens/accounts/LedgerModel.h"
 #include "screens/appointments/AppointmentWorkflow.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/clinical/PrescriptionWorkflow.h"
 #include "screens/patients/PatientListModel.h"
+#include "screens/patients/PatientListReports.h"
 #include "screens/polyclinic/CallWorkflow.h"
 #include "screens/polyclinic/ExaminationForm.h"
 #include "screens/polyclinic/ExaminationSaveWorkflow.h"
@@ -53,6 +55,8 @@ constexpr double InteractiveMs = 20;
 constexpr double IndexedSearchMs = 5;
 constexpr double TickMs = 2;
 constexpr double AllTimeSummaryMs = 150;
+// A printed list of every patient of the clinic, built and laid out on its pages.
+constexpr double WholeClinicReportMs = 3000;
 
 using Body = std::function<void(benchmark::State &)>;
 
@@ -473,6 +477,33 @@ void addSummary(BenchClinic &clinic)
     }
 }
 
+void addPatientReports(BenchClinic &clinic)
+{
+    // The registry's two printed lists for its whole, unsearched list: every patient, and every
+    // patient's payments with the grand totals, built and paginated as the preview does.
+    using Build = std::optional<ReportDocument> (*)(ClinicContext &, const SqlStatement &);
+    const std::pair<std::string, Build> reports[] = {
+        {"PatientReports/List", PatientListReports::patientList},
+        {"PatientReports/Payments", PatientListReports::payments},
+    };
+    for (const auto &[name, build] : reports) {
+        add(name, WholeClinicReportMs, [&clinic, build = build](benchmark::State &state) {
+            const SqlStatement everyone =
+                PatientRepository(clinic.db())
+                    .reportQuery(PatientRepository::SearchColumn::Adi, QString());
+            qsizetype pages = 0;
+            for (auto _ : state) {
+                const std::optional<ReportDocument> document = build(clinic.context(), everyone);
+                if (!document)
+                    break;
+                pages = ReportPaginator::paginate(*document).pages.size();
+            }
+            state.counters["pages"] = double(pages);
+            failed(state, clinic.prompter);
+        });
+    }
+}
+
 // The console report, noting the cases that failed so that the program can end with an error
 // when one did.
 class CheckingReporter final : public benchmark::ConsoleReporter
@@ -535,6 +566,7 @@ int main(int argc, char *argv[])
         addLedger(clinic);
         addAppointments(clinic);
         addAdmission(clinic);
+        addPatientReports(clinic);
         CheckingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();

@@ -7,9 +7,7 @@
 class ClinicContext;
 class QWidget;
 
-// What each main-menu button opens. A screen joins the program by filling in `create` on its
-// button's line in MenuScreens.cpp; until then the button tells the user politely that the
-// screen is not available yet.
+// What each main-menu button opens: a line of MenuScreens.cpp per button.
 struct MenuScreen
 {
     const char *button; // objectName of the main-menu button

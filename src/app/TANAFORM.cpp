@@ -11,7 +11,6 @@
 #include "ui/BadgeButton.h"
 #include "ui/BilledOnlyKey.h"
 #include "ui/ClinicLogo.h"
-#include "ui/NotReady.h"
 #include "ui/ShellIcons.h"
 #include "ui/Theme.h"
 
@@ -228,10 +227,8 @@ void TANAFORM::loadLogo()
 QWidget *TANAFORM::openScreen(const QString &button)
 {
     const MenuScreen *entry = MenuScreens::find(button);
-    if (!entry || !entry->create) {
-        m_ctx.prompter().inform(NotReady::Text);
+    if (!entry)
         return nullptr;
-    }
     QWidget *screen = nullptr;
     if (!SafeAction::run(m_ctx.prompter(), [&] { screen = entry->create(m_ctx); }))
         return nullptr;

@@ -192,11 +192,26 @@ bool PatientRepository::hasAdmissions(qint64 no) const
 SqlStatement PatientRepository::listQuery(SearchColumn column, const QString &text,
                                           ListOrder order) const
 {
-    const QString select =
-        QStringLiteral(
-            "SELECT \"no\", \"Adi\", \"Soyadi\", \"TCNo\", \"AnneAdi\", \"BabaAdi\", \"Telefon\", "
-            "\"Boy\", \"Kilo\", \"KanGrubu\", \"Adres\", %1 AS \"DogumTarihi\", \"DosyaNo\" FROM ")
-            .arg(DateText::sqlDateTextOf(QStringLiteral("\"DogumTarihi\"")));
+    return listing(
+        QStringLiteral("\"no\", \"Adi\", \"Soyadi\", \"TCNo\", \"AnneAdi\", \"BabaAdi\", "
+                       "\"Telefon\", \"Boy\", \"Kilo\", \"KanGrubu\", \"Adres\", %1 AS "
+                       "\"DogumTarihi\", \"DosyaNo\"")
+            .arg(DateText::sqlDateTextOf(QStringLiteral("\"DogumTarihi\""))),
+        column, text, order);
+}
+
+SqlStatement PatientRepository::reportQuery(SearchColumn column, const QString &text,
+                                            ListOrder order) const
+{
+    return listing(QStringLiteral("\"no\", \"Adi\", \"Soyadi\", \"TCNo\", \"DogumTarihi\", "
+                                  "\"Meslek\", \"Telefon\", \"Adres\", \"BEKLEYENODEME\""),
+                   column, text, order);
+}
+
+SqlStatement PatientRepository::listing(const QString &columns, SearchColumn column,
+                                        const QString &text, ListOrder order) const
+{
+    const QString select = QStringLiteral("SELECT %1 FROM ").arg(columns);
     if (text.isEmpty())
         return SqlStatement{select + (order == ListOrder::NewestFirst
                                           ? QStringLiteral("\"Hastalar\" ORDER BY \"no\" DESC")

@@ -61,8 +61,14 @@ public:
     // DogumTarihi ("dd.MM.yyyy"), DosyaNo.
     SqlStatement listQuery(SearchColumn column, const QString &text,
                            ListOrder order = ListOrder::NewestFirst) const;
+    // The same patients in the same order, with what the printed lists show: no, Adi, Soyadi,
+    // TCNo, DogumTarihi (stored form), Meslek, Telefon, Adres, BEKLEYENODEME.
+    SqlStatement reportQuery(SearchColumn column, const QString &text,
+                             ListOrder order = ListOrder::NewestFirst) const;
 
 private:
+    SqlStatement listing(const QString &columns, SearchColumn column, const QString &text,
+                         ListOrder order) const;
     std::optional<Patient> findOne(const QString &where, const QVariant &value) const;
 
     Database &m_db;

@@ -236,15 +236,17 @@ ReportBuilder &ReportBuilder::wideRow(const QString &text)
     return *this;
 }
 
-ReportBuilder &ReportBuilder::beginGroup(const QStringList &headerLines)
+ReportBuilder &ReportBuilder::beginGroup(const QStringList &headerLines,
+                                         const QList<QColor> &colours)
 {
     ReportBand band;
     band.kind = BandKind::GroupHeader;
     band.keepWithNext = true;
     band.repeatOnNewPage = true;
     qreal y = 1.5;
-    for (const QString &text : headerLines) {
-        band.items << textItem(0, y, contentWidth(), text, ReportFont{9.5, true});
+    for (qsizetype i = 0; i < headerLines.size(); ++i) {
+        band.items << textItem(0, y, contentWidth(), headerLines[i], ReportFont{9.5, true});
+        band.items.last().color = colours.value(i, Qt::black);
         y += band.items.last().height;
     }
     band.minHeight = y;
@@ -253,18 +255,16 @@ ReportBuilder &ReportBuilder::beginGroup(const QStringList &headerLines)
     return *this;
 }
 
-ReportBuilder &ReportBuilder::endGroup(const QString &label)
+ReportBuilder &ReportBuilder::endGroup(const QString &label, const QList<Sum> &more)
 {
-    keepLastRowWithNext();
-    m_document.body << sumsBand(BandKind::GroupFooter, label, m_groupSums);
+    addSums(BandKind::GroupFooter, label, m_groupSums, more);
     std::fill(m_groupSums.begin(), m_groupSums.end(), Money());
     return *this;
 }
 
-ReportBuilder &ReportBuilder::totals(const QString &label)
+ReportBuilder &ReportBuilder::totals(const QString &label, const QList<Sum> &more)
 {
-    keepLastRowWithNext();
-    m_document.body << sumsBand(BandKind::Summary, label, m_totalSums);
+    addSums(BandKind::Summary, label, m_totalSums, more);
     return *this;
 }
 
@@ -277,6 +277,18 @@ void ReportBuilder::keepLastRowWithNext()
 ReportBand ReportBuilder::sumsBand(BandKind kind, const QString &label,
                                    const QList<Money> &sums) const
 {
+    QStringList texts;
+    for (qsizetype c = 0; c < m_columns.size(); ++c)
+        texts << (m_columns[c].summed ? sums[c].toDisplay() : QString());
+    ReportBand band = amountsBand(kind, label, texts);
+    for (ReportItem &item : band.items)
+        item.frame = ReportEdge::Top;
+    return band;
+}
+
+ReportBand ReportBuilder::amountsBand(BandKind kind, const QString &label,
+                                      const QStringList &texts) const
+{
     const ReportFont font{8.5, true};
     ReportBand band;
     band.kind = kind;
@@ -286,23 +298,36 @@ ReportBand ReportBuilder::sumsBand(BandKind kind, const QString &label,
     if (first == m_columns.size()) {
         if (!label.isEmpty())
             band.items << textItem(0, 0, contentWidth(), label, font);
-    } else {
-        ReportItem caption =
-            textItem(0, 0, m_columnX[first], label, font, Qt::AlignRight | Qt::AlignVCenter);
-        caption.stretchToBand = true;
-        band.items << caption;
-        for (qsizetype c = first; c < m_columns.size(); ++c) {
-            ReportItem sum = textItem(m_columnX[c], 0, m_columnWidth[c],
-                                      m_columns[c].summed ? sums[c].toDisplay() : QString(), font,
-                                      m_columns[c].alignment | Qt::AlignVCenter);
-            sum.padding = CellPadding;
-            sum.stretchToBand = true;
-            band.items << sum;
-        }
+        return band;
     }
-    for (ReportItem &item : band.items)
-        item.frame = ReportEdge::Top;
+    ReportItem caption =
+        textItem(0, 0, m_columnX[first], label, font, Qt::AlignRight | Qt::AlignVCenter);
+    caption.stretchToBand = true;
+    band.items << caption;
+    for (qsizetype c = first; c < m_columns.size(); ++c) {
+        ReportItem amount = textItem(m_columnX[c], 0, m_columnWidth[c], texts.value(c), font,
+                                     m_columns[c].alignment | Qt::AlignVCenter);
+        amount.padding = CellPadding;
+        amount.stretchToBand = true;
+        band.items << amount;
+    }
     return band;
+}
+
+void ReportBuilder::addSums(BandKind kind, const QString &label, const QList<Money> &sums,
+                            const QList<Sum> &more)
+{
+    keepLastRowWithNext();
+    m_document.body << sumsBand(kind, label, sums);
+    const auto firstSummed = std::find_if(m_columns.begin(), m_columns.end(),
+                                          [](const Column &column) { return column.summed; });
+    for (const Sum &sum : more) {
+        m_document.body.last().keepWithNext = true;
+        QStringList texts(m_columns.size());
+        if (firstSummed != m_columns.end())
+            texts[firstSummed - m_columns.begin()] = sum.amount.toDisplay();
+        m_document.body << amountsBand(kind, sum.label, texts);
+    }
 }
 
 ReportBuilder &ReportBuilder::field(const QString &caption, const QString &value)

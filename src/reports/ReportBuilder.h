@@ -84,13 +84,22 @@ public:
     ReportBuilder &row(const QList<Value> &cells);
     // A row whose one text takes the width of every column (a note among the rows).
     ReportBuilder &wideRow(const QString &text);
-    // Opens a group with its header lines; they are repeated on each page the group goes on.
-    ReportBuilder &beginGroup(const QStringList &headerLines);
-    // Closes the group: the label and the group's sums of the summed columns, kept on the page
-    // of the group's last row.
-    ReportBuilder &endGroup(const QString &label);
-    // The report footer: the label and the sums of the summed columns over the whole report.
-    ReportBuilder &totals(const QString &label);
+    // An amount printed under the sums with its own label, in the first summed column.
+    struct Sum
+    {
+        QString label;
+        Money amount;
+    };
+
+    // Opens a group with its header lines (in the given colours, black where none is given);
+    // they are repeated on each page the group goes on.
+    ReportBuilder &beginGroup(const QStringList &headerLines, const QList<QColor> &colours = {});
+    // Closes the group: the label and the group's sums of the summed columns, then the more
+    // amounts, kept on the page of the group's last row.
+    ReportBuilder &endGroup(const QString &label, const QList<Sum> &more = {});
+    // The report footer: the label and the sums of the summed columns over the whole report,
+    // then the more amounts.
+    ReportBuilder &totals(const QString &label, const QList<Sum> &more = {});
 
     // A caption with its value on one line, the value wrapping beside the caption.
     ReportBuilder &field(const QString &caption, const QString &value);
@@ -123,6 +132,9 @@ private:
     ReportBuilder &identityHeader(const ClinicIdentity &clinic, bool allCapitals, bool withContact);
     ReportBand lineBand(const QString &text, Qt::Alignment alignment, const ReportFont &font) const;
     ReportBand sumsBand(BandKind kind, const QString &label, const QList<Money> &sums) const;
+    ReportBand amountsBand(BandKind kind, const QString &label, const QStringList &texts) const;
+    void addSums(BandKind kind, const QString &label, const QList<Money> &sums,
+                 const QList<Sum> &more);
     void keepLastRowWithNext();
 
     ReportDocument m_document;

@@ -218,7 +218,7 @@ private slots:
         TANAFORM *menu = shell.form.mainMenu();
         QVERIFY(QTest::qWaitForWindowExposed(menu));
 
-        // Each tile opens its own screen, or says politely that it is not there yet.
+        // Each tile opens its own screen.
         const std::pair<const char *, const char *> tiles[] = {
             {"sPanel0", "TFormHASTAKAYIT"},        {"sPanel2", "TFormPOLIKLINIK"},
             {"sPanel11", "TFormRANDEVU"},          {"sPanel1", "TFormInsanKaynaklari"},
@@ -228,13 +228,6 @@ private slots:
             shell.clinic.prompter.clear();
             const QWidgetList before = QApplication::topLevelWidgets();
             QTest::mouseClick(menu->findChild<QToolButton *>(QLatin1String(name)), Qt::LeftButton);
-            if (!screenClass) {
-                QCOMPARE(shell.clinic.prompter.texts(),
-                         QStringList(QStringLiteral(
-                             "Bu bölüm henüz hazırlanıyor. Programın bir sonraki sürümünde "
-                             "kullanımınıza sunulacaktır.")));
-                continue;
-            }
             QVERIFY2(!menu->isEnabled(), name);
             QStringList opened;
             for (QWidget *window : QApplication::topLevelWidgets()) {

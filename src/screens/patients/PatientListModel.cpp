@@ -27,6 +27,13 @@ void PatientListModel::showAll()
 void PatientListModel::search(PatientRepository::SearchColumn column, const QString &text)
 {
     setStatement(m_db, m_patients.listQuery(column, text, m_order));
+    m_column = column;
+    m_text = text;
+}
+
+SqlStatement PatientListModel::reportQuery() const
+{
+    return m_patients.reportQuery(m_column, m_text, m_order);
 }
 
 QVariant PatientListModel::valueAt(int row, Column column) const

@@ -37,6 +37,8 @@ public:
     void search(PatientRepository::SearchColumn column, const QString &text);
 
     QVariant valueAt(int row, Column column) const;
+    // The patients the list shows now, in its order, with the columns the printed lists need.
+    SqlStatement reportQuery() const;
 
     // Shows the list in view with the program's grid look; the address takes the spare width.
     void showIn(QTableView *view);
@@ -45,4 +47,6 @@ private:
     Database &m_db;
     PatientRepository m_patients;
     PatientRepository::ListOrder m_order;
+    PatientRepository::SearchColumn m_column = PatientRepository::SearchColumn::Adi;
+    QString m_text;
 };

@@ -11,12 +11,13 @@
 #include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/chat/TFormCHAT.h"
 #include "screens/patients/PatientListModel.h"
+#include "screens/patients/PatientListReports.h"
 #include "screens/patients/TFormHASTAKABUL.h"
 #include "ui/BilledOnlyKey.h"
 #include "ui/ComboValue.h"
 #include "ui/EnterNavigator.h"
 #include "ui/InputRules.h"
-#include "ui/NotReady.h"
+#include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
 #include "ui/UpperCaseTyping.h"
 
@@ -82,7 +83,16 @@ TFormHASTAKAYIT::TFormHASTAKAYIT(ClinicContext &context, QWidget *parent)
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->kapatButton2, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->cizelgeButton, &QPushButton::clicked, this, &TFormHASTAKAYIT::openLedger);
-    NotReady::wire({m_ui->listeRaporuButton, m_ui->odemeRaporuButton}, m_context.prompter());
+    using Report = std::optional<ReportDocument> (*)(ClinicContext &, const SqlStatement &);
+    for (const auto &[button, report] :
+         {std::pair<QPushButton *, Report>{m_ui->listeRaporuButton,
+                                           PatientListReports::patientList},
+          std::pair<QPushButton *, Report>{m_ui->odemeRaporuButton, PatientListReports::payments}})
+        connect(button, &QPushButton::clicked, this, [this, report] {
+            if (const auto document = report(m_context, m_list->reportQuery()))
+                ReportPreviewDialog::preview(*document, m_context.choosers(), m_context.prompter(),
+                                             this);
+        });
     connect(m_ui->chatButton, &QAbstractButton::clicked, this,
             [this] { TFormCHAT::open(m_context, this); });
 
