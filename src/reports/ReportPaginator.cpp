@@ -67,8 +67,12 @@ ReportPaginator::MeasuredItem ReportPaginator::measureText(const ReportItem &ite
         const int length = int(paragraph.size());
         if (paragraph.endsWith(u'\r'))
             paragraph.chop(1);
+        const qreal advance = paragraph.isEmpty() ? 0 : metrics.horizontalAdvance(paragraph);
         if (paragraph.isEmpty()) {
             measured.lines.append({QString(), offset, 0});
+        } else if (advance <= width) {
+            // Most cells of a list fit on their line: no line breaking to lay out.
+            measured.lines.append({paragraph, offset, advance / ReportFonts::DotsPerMm});
         } else {
             QTextLayout layout(paragraph, font);
             layout.setTextOption(option);

@@ -124,6 +124,52 @@ CallWorkflow::Outcome CallWorkflow::call(qint64 admissionNo)
     return Outcome::Called;
 }
 
+CallWorkflow::Outcome CallWorkflow::open(qint64 examinationNo, const QString &errorCode)
+{
+    if (m_state.HastaSecildi &&
+        !m_context.prompter().ask(QStringLiteral("Seçilmiş ve Kaydedilmemiş Hastanız Mevcut, "
+                                                 "Devam etmek İstediğinizden Emin misiniz ?")))
+        return Outcome::Declined;
+    if (!clear())
+        return Outcome::Failed;
+    try {
+        const std::optional<Examination> examination =
+            ExaminationRepository(m_context.db()).find(examinationNo);
+        if (!examination)
+            throw DatabaseError(QStringLiteral("Seçilen muayene bulunamadı; başka bir istasyonda "
+                                               "silinmiş ya da başka hastaya aktarılmış "
+                                               "olabilir. Lütfen listeyi yenileyiniz."));
+        // Every record of a visit is found by its protocol number.
+        if (examination->PROTOKOL_NO.isEmpty())
+            throw DatabaseError(QStringLiteral("Seçilen muayenenin protokol numarası "
+                                               "bulunmamaktadır; açılamaz."));
+        m_state.protocolNo = examination->PROTOKOL_NO;
+        m_state.patientNo = examination->HASTA_NO;
+        loadPatient(examination->HASTA_NO,
+                    examination->HASTA_ADI + u' ' + examination->HASTA_SOYADI);
+        loadRecord(*examination, true);
+        loadEpicrisis(examination->HASTA_NO, examination->PROTOKOL_NO);
+        loadUltrasound(examination->PROTOKOL_NO);
+    } catch (const DatabaseError &error) {
+        clear();
+        m_context.prompter().warn(ErrorText::trapped(errorCode, error.message()));
+        return Outcome::Failed;
+    }
+    m_state.HastaSecildi = true;
+    return Outcome::Called;
+}
+
+void CallWorkflow::loadPatient(qint64 patientNo, const QString &listedName)
+{
+    m_state.patient = PatientRepository(m_context.db()).findByNo(patientNo);
+    m_state.patientName =
+        m_state.patient ? m_state.patient->Adi + u' ' + m_state.patient->Soyadi : listedName;
+    const Patient patient = m_state.patient.value_or(Patient());
+    // A patient without a birth date is aged from the day dates are counted from.
+    const QDate birth = patient.DogumTarihi.isValid() ? patient.DogumTarihi : QDate(1899, 12, 30);
+    m_state.ageText = AgeText::between(birth, m_context.clock().today());
+}
+
 void CallWorkflow::load(const Admission &admission)
 {
     const QDateTime now = m_context.clock().now();
@@ -131,13 +177,10 @@ void CallWorkflow::load(const Admission &admission)
     m_state.admissionControl = admission.KONTROL;
     m_state.patientNo = admission.MusteriNo;
     m_state.admissionNo = admission.no;
+    loadPatient(admission.MusteriNo, admission.AdiSoyadi);
+    // The worklist names the patient as the admission was written.
     m_state.patientName = admission.AdiSoyadi;
-
-    m_state.patient = PatientRepository(m_context.db()).findByNo(admission.MusteriNo);
     const Patient patient = m_state.patient.value_or(Patient());
-    // A patient without a birth date is aged from the day dates are counted from.
-    const QDate birth = patient.DogumTarihi.isValid() ? patient.DogumTarihi : QDate(1899, 12, 30);
-    m_state.ageText = AgeText::between(birth, now.date());
 
     loadPatientFields(patient, m_form);
     SatDating::onCallUp(patient.GebelikTarihi, m_state, m_form, now);
@@ -173,14 +216,14 @@ void CallWorkflow::load(const Admission &admission)
         loadCompletedVisit(admission);
     else if (admission.Sonuc == Admission::WaitingControl)
         loadControlVisit(admission);
-    loadEpicrisis(admission);
-    loadUltrasound(admission);
+    loadEpicrisis(admission.MusteriNo, admission.PROTOKOL_NO);
+    loadUltrasound(admission.PROTOKOL_NO);
 }
 
-void CallWorkflow::loadEpicrisis(const Admission &admission)
+void CallWorkflow::loadEpicrisis(qint64 patientNo, const QString &protocolNo)
 {
     const std::optional<Epicrisis> stored =
-        EpicrisisRepository(m_context.db()).find(admission.MusteriNo, admission.PROTOKOL_NO);
+        EpicrisisRepository(m_context.db()).find(patientNo, protocolNo);
     if (!stored)
         return;
     const std::pair<F::Field, const QString *> memos[] = {
@@ -199,10 +242,10 @@ void CallWorkflow::loadEpicrisis(const Admission &admission)
 
 // The visit's stored ultrasound is shown as it was saved: its dates, and its week and due
 // date texts rather than those dated from the S.A.T now.
-void CallWorkflow::loadUltrasound(const Admission &admission)
+void CallWorkflow::loadUltrasound(const QString &protocolNo)
 {
     m_state.storedUltrasound =
-        DetailedUltrasoundRepository(m_context.db()).findByProtocol(admission.PROTOKOL_NO);
+        DetailedUltrasoundRepository(m_context.db()).findByProtocol(protocolNo);
     if (!m_state.storedUltrasound)
         return;
     const DetailedUltrasound &stored = *m_state.storedUltrasound;
@@ -254,18 +297,27 @@ void CallWorkflow::loadControlVisit(const Admission &admission)
 
 void CallWorkflow::loadCompletedVisit(const Admission &admission)
 {
-    m_state.recordsProtocol = admission.PROTOKOL_NO;
-    DiagnosisRepository(m_context.db(), m_context.workstationId)
-        .copySavedToDrafts(admission.MusteriNo, admission.PROTOKOL_NO, std::nullopt);
     const std::optional<Examination> record =
         ExaminationRepository(m_context.db()).findVisit(admission.MusteriNo, admission.PROTOKOL_NO);
-    const Examination examination = record.value_or(Examination());
+    Examination examination = record.value_or(Examination());
+    examination.HASTA_NO = admission.MusteriNo;
+    examination.PROTOKOL_NO = admission.PROTOKOL_NO;
+    loadRecord(examination, false);
+}
+
+void CallWorkflow::loadRecord(const Examination &examination, bool datedOnlyWithinAYear)
+{
+    m_state.recordsProtocol = examination.PROTOKOL_NO;
+    DiagnosisRepository(m_context.db(), m_context.workstationId)
+        .copySavedToDrafts(examination.HASTA_NO, examination.PROTOKOL_NO, std::nullopt);
     ExaminationMapping::load(examination, m_form);
     m_state.KONTROLHASTASI = examination.KONTROL == 1;
     // The visit is shown with the S.A.T it was saved with, not the patient's present one (which
     // may belong to a later pregnancy).
     const QDate visitSat = DateText::fromText(examination.HASTA_SAT);
-    if (!visitSat.isValid()) {
+    const bool tooOld = datedOnlyWithinAYear && visitSat.isValid() &&
+                        visitSat < m_context.clock().today().addDays(-365);
+    if (!visitSat.isValid() || tooOld) {
         SatDating::blank(m_state, m_form);
     } else {
         m_state.visitSat = visitSat;

@@ -24,6 +24,11 @@ public:
     CallWorkflow(ClinicContext &context, ExaminationState &state, ExaminationForm &form);
 
     Outcome call(qint64 admissionNo);
+    // Opens a stored examination for reading and correction, from the called patient's history
+    // or from the list of every examination: its own record, diagnoses, epicrisis and
+    // ultrasound report, and its patient's header; the worklist row is not touched. The next
+    // save updates that examination. errorCode prefixes a failure's message.
+    Outcome open(qint64 examinationNo, const QString &errorCode);
     // Empties the screen: nobody called, every field and flag cleared, drafts emptied. False
     // when the drafts could not be emptied (the failure is shown).
     bool clear();
@@ -32,8 +37,12 @@ private:
     void load(const Admission &admission);
     void loadControlVisit(const Admission &admission);
     void loadCompletedVisit(const Admission &admission);
-    void loadEpicrisis(const Admission &admission);
-    void loadUltrasound(const Admission &admission);
+    // The visit's own record into the screen, with the S.A.T it was saved with while that lies
+    // within a year before today (a visit of an older pregnancy is shown undated).
+    void loadRecord(const Examination &examination, bool datedOnlyWithinAYear);
+    void loadPatient(qint64 patientNo, const QString &listedName);
+    void loadEpicrisis(qint64 patientNo, const QString &protocolNo);
+    void loadUltrasound(const QString &protocolNo);
 
     ClinicContext &m_context;
     ExaminationState &m_state;

@@ -80,6 +80,12 @@ PatientSidePanel::PatientSidePanel(QWidget *parent)
                 [this, search = search, code = code](const QString &text) {
                     searchAll(search, text, QString::fromLatin1(code));
                 });
+    connect(ui().DBGrid4, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        emit examinationActivated(m_past->value(index.row(), PastNo).toLongLong(), false);
+    });
+    connect(ui().DBGrid7, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        emit examinationActivated(m_all->value(index.row(), AllNo).toLongLong(), true);
+    });
     connect(ui().filtreleButton, &QPushButton::clicked, this, [this] {
         searchAll(Search::Date, DateText::toText(ui().tumTarih->date()), QStringLiteral("P0048"));
     });
@@ -146,6 +152,11 @@ qint64 PatientSidePanel::currentAllExamination() const
 {
     const QModelIndex current = ui().DBGrid7->currentIndex();
     return current.isValid() ? m_all->value(current.row(), AllNo).toLongLong() : 0;
+}
+
+void PatientSidePanel::showHistory()
+{
+    ui().muayeneListeTabs->setCurrentWidget(ui().tabGecmis);
 }
 
 void PatientSidePanel::refreshAllExaminations()

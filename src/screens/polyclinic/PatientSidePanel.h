@@ -32,6 +32,13 @@ public:
     qint64 currentAllExamination() const;
     // The list of every examination, with the search last used.
     void refreshAllExaminations();
+    // Shows the called patient's past examinations ("GEÇMİŞ MUAYENELER").
+    void showHistory();
+
+signals:
+    // An examination was double-clicked in the patient's history or, fromAll, in the list of
+    // every examination.
+    void examinationActivated(qint64 examinationNo, bool fromAll);
 
 private:
     void searchAll(ExaminationRepository::Search search, const QString &text,

@@ -161,6 +161,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
     m_prescriptions =
         new PrescriptionsTab(m_context, m_state, side->ui().DBGrid2, side->ui().sSpeedButton1, this,
                              [this] { return connectionCheck(); });
+    connect(side, &PatientSidePanel::examinationActivated, this, &TFormPOLIKLINIK::openExamination);
     connect(side->ui().sSpeedButton3, &QToolButton::clicked, this,
             &TFormPOLIKLINIK::openDiagnosisSearch);
     connect(side->ui().DBGrid1, &QTableView::customContextMenuRequested, this,
@@ -393,6 +394,22 @@ void TFormPOLIKLINIK::callAdmission(qint64 admissionNo)
     CallWorkflow call(m_context, m_state, m_form);
     if (call.call(admissionNo) == CallWorkflow::Outcome::Declined)
         return;
+    showCalled();
+}
+
+void TFormPOLIKLINIK::openExamination(qint64 examinationNo, bool fromAll)
+{
+    CallWorkflow call(m_context, m_state, m_form);
+    if (call.open(examinationNo, fromAll ? QStringLiteral("P0049") : QStringLiteral("P0025")) ==
+        CallWorkflow::Outcome::Declined)
+        return;
+    showCalled();
+    if (m_state.HastaSecildi && fromAll)
+        m_ui->solPanel->showHistory();
+}
+
+void TFormPOLIKLINIK::showCalled()
+{
     clearLooseInputs();
     showState();
     showVisitTabs();

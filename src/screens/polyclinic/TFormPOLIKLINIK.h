@@ -55,6 +55,9 @@ private:
     // every examination again.
     void refreshLists();
     void callAdmission(qint64 admissionNo);
+    void openExamination(qint64 examinationNo, bool fromAll);
+    // Shows the patient just called in or opened: header, sections, lists and the visit's tab.
+    void showCalled();
     void clearExamination();
     void shareWidth();
     void clearLooseInputs();

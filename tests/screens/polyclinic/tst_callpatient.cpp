@@ -338,6 +338,96 @@ private slots:
                  0);
     }
 
+    // An earlier examination opened from a list: its own stored fields (not the patient
+    // record's), its diagnoses as drafts, dated on its own day, and the next save updates it.
+    void openingAnExaminationLoadsItsOwnRecord()
+    {
+        Scene scene;
+        const qint64 examinationNo = ClinicRecords::examination(
+            scene.clinic.db(), {{QStringLiteral("HASTA_NO"), scene.patientNo},
+                                {QStringLiteral("HASTA_ADI"), QStringLiteral("AYŞE")},
+                                {QStringLiteral("HASTA_SOYADI"), QStringLiteral("YILMAZ")},
+                                {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000005")},
+                                {QStringLiteral("TARIH"), QStringLiteral("2026-01-20")},
+                                {QStringLiteral("SAAT"), QStringLiteral("09:05:00")},
+                                {QStringLiteral("HASTA_KILO"), QStringLiteral("58")},
+                                {QStringLiteral("SIKAYET_HIKAYESI"), QStringLiteral("Bulantı")},
+                                {QStringLiteral("HASTA_SAT"), QStringLiteral("11.11.2025")}});
+        for (const char *code : {"O21.0", "Z34.0", "N76.0"})
+            scene.saveDiagnosis(QStringLiteral("7000000005"), QString::fromLatin1(code));
+        QCOMPARE(CallWorkflow(scene.clinic.context(), scene.state, scene.form)
+                     .open(examinationNo, QStringLiteral("P0025")),
+                 CallWorkflow::Outcome::Called);
+        const ExaminationForm &form = scene.form;
+        QVERIFY(scene.state.HastaSecildi);
+        QVERIFY(scene.state.updating);
+        QCOMPARE(scene.state.protocolNo, QStringLiteral("7000000005"));
+        QCOMPARE(scene.state.patientName, QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(form.value(F::Kilo), QStringLiteral("58")); // the record says 64
+        QCOMPARE(form.value(F::Sikayet), QStringLiteral("Bulantı"));
+        QCOMPARE(scene.state.examinationDate, QStringLiteral("20.01.2026"));
+        // 70 days from 11.11.2025 to the examination's day, not to today.
+        QCOMPARE(form.value(F::HaftaMetni), QStringLiteral("10 Haftalık 0 Günlük "));
+        QCOMPARE(scene.drafts().size(), 3);
+        // A diagnosis already there is refused.
+        DiagnosisSearchWorkflow(scene.clinic.context(), scene.state)
+            .attach(QStringLiteral("O21.0"), QStringLiteral("tanı"));
+        QCOMPARE(scene.drafts().size(), 3);
+        scene.clinic.prompter.clear();
+
+        // Another examination asks first; No leaves the one open as it is.
+        const qint64 other = ClinicRecords::examination(
+            scene.clinic.db(), {{QStringLiteral("HASTA_NO"), scene.patientNo},
+                                {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000006")},
+                                {QStringLiteral("TARIH"), QStringLiteral("2024-01-20")},
+                                {QStringLiteral("HASTA_SAT"), QStringLiteral("11.11.2023")}});
+        scene.clinic.prompter.answer({false});
+        QCOMPARE(CallWorkflow(scene.clinic.context(), scene.state, scene.form)
+                     .open(other, QStringLiteral("P0049")),
+                 CallWorkflow::Outcome::Declined);
+        QCOMPARE(scene.clinic.prompter.lastText(),
+                 QStringLiteral("Seçilmiş ve Kaydedilmemiş Hastanız Mevcut, Devam etmek "
+                                "İstediğinizden Emin misiniz ?"));
+        QCOMPARE(scene.state.protocolNo, QStringLiteral("7000000005"));
+        QCOMPARE(form.value(F::Kilo), QStringLiteral("58"));
+
+        // A pregnancy over a year ago is shown undated.
+        scene.clinic.prompter.answer({true});
+        QCOMPARE(CallWorkflow(scene.clinic.context(), scene.state, scene.form)
+                     .open(other, QStringLiteral("P0049")),
+                 CallWorkflow::Outcome::Called);
+        QCOMPARE(form.value(F::HaftaMetni), QString());
+        QVERIFY(!scene.state.pregnancySat.date);
+    }
+
+    // An examination another workstation deleted meanwhile cannot be opened; one renumbered
+    // after it was opened is not saved over.
+    void aChangedExaminationIsReported()
+    {
+        Scene scene;
+        QCOMPARE(CallWorkflow(scene.clinic.context(), scene.state, scene.form)
+                     .open(4711, QStringLiteral("P0025")),
+                 CallWorkflow::Outcome::Failed);
+        QVERIFY(scene.clinic.prompter.lastText().startsWith(
+            QStringLiteral("Bir hata oluştu(P0025): Seçilen muayene bulunamadı")));
+        QVERIFY(!scene.state.HastaSecildi);
+
+        const qint64 examinationNo = ClinicRecords::examination(
+            scene.clinic.db(), {{QStringLiteral("HASTA_NO"), scene.patientNo},
+                                {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000005")},
+                                {QStringLiteral("TARIH"), QStringLiteral("2026-01-20")}});
+        scene.saveDiagnosis(QStringLiteral("7000000005"), QStringLiteral("O80"));
+        QCOMPARE(CallWorkflow(scene.clinic.context(), scene.state, scene.form)
+                     .open(examinationNo, QStringLiteral("P0025")),
+                 CallWorkflow::Outcome::Called);
+        scene.clinic.openSecondConnection()->exec(
+            QStringLiteral("UPDATE MUAYENE_TAKIP SET PROTOKOL_NO = '7000000099'"));
+        scene.clinic.prompter.answer({true});
+        QCOMPARE(ExaminationSaveWorkflow(scene.clinic.context(), scene.state, scene.form).save(),
+                 ExaminationSaveWorkflow::Outcome::Failed);
+        QVERIFY(scene.clinic.prompter.lastText().contains(QStringLiteral("bulunamadı")));
+    }
+
     void anUnknownAdmissionIsReported()
     {
         Scene scene;
