@@ -88,8 +88,7 @@ ReportBuilder::ReportBuilder(const QString &name, const QSizeF &pageSizeMm,
 
 qreal ReportBuilder::lineHeight(const ReportFont &font, qreal padding)
 {
-    return QFontMetricsF(ReportFonts::font(font)).lineSpacing() / ReportFonts::DotsPerMm +
-           2 * padding;
+    return ReportFonts::lineSpacing(font) / ReportFonts::DotsPerMm + 2 * padding;
 }
 
 QString ReportBuilder::printedAtText() const

@@ -14,5 +14,10 @@ inline constexpr qreal DotsPerMm = DotsPerInch / 25.4;
 
 // DejaVu Sans: it has every Turkish letter and is embedded in the PDF files.
 QFont font(const ReportFont &font);
+// The line spacing of that font in dots, worked out once per font and thread: a long list has
+// many cells.
+qreal lineSpacing(const ReportFont &font);
+// A number that tells fonts apart, for caches.
+quint64 key(const ReportFont &font);
 
 } // namespace ReportFonts

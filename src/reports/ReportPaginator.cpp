@@ -49,11 +49,14 @@ ReportPaginator::ReportPaginator(const ReportDocument &document)
     m_result.pageSize = document.pageSize;
 }
 
-ReportPaginator::MeasuredItem ReportPaginator::measureText(const ReportItem &item)
+ReportPaginator::MeasuredItem ReportPaginator::measureText(const ReportItem &item) const
 {
     MeasuredItem measured;
-    const QFont font = ReportFonts::font(item.font);
-    const QFontMetricsF metrics(font);
+    const quint64 fontKey = ReportFonts::key(item.font);
+    auto known = m_metrics.constFind(fontKey);
+    if (known == m_metrics.cend())
+        known = m_metrics.insert(fontKey, QFontMetricsF(ReportFonts::font(item.font)));
+    const QFontMetricsF &metrics = *known;
     measured.lineHeight = metrics.lineSpacing() / ReportFonts::DotsPerMm;
     measured.ascent = metrics.ascent() / ReportFonts::DotsPerMm;
     if (item.text.isEmpty() || !item.image.isNull())
@@ -74,7 +77,7 @@ ReportPaginator::MeasuredItem ReportPaginator::measureText(const ReportItem &ite
             // Most cells of a list fit on their line: no line breaking to lay out.
             measured.lines.append({paragraph, offset, advance / ReportFonts::DotsPerMm});
         } else {
-            QTextLayout layout(paragraph, font);
+            QTextLayout layout(paragraph, ReportFonts::font(item.font));
             layout.setTextOption(option);
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -90,7 +93,7 @@ ReportPaginator::MeasuredItem ReportPaginator::measureText(const ReportItem &ite
     return measured;
 }
 
-ReportPaginator::MeasuredBand ReportPaginator::measure(const ReportBand &band)
+ReportPaginator::MeasuredBand ReportPaginator::measure(const ReportBand &band) const
 {
     const auto &items = band.items;
     MeasuredBand measured;

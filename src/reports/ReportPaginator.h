@@ -2,6 +2,8 @@
 
 #include "reports/PaginatedReport.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QStack>
 
 #include <utility>
@@ -39,8 +41,8 @@ private:
 
     explicit ReportPaginator(const ReportDocument &document);
 
-    static MeasuredBand measure(const ReportBand &band);
-    static MeasuredItem measureText(const ReportItem &item);
+    MeasuredBand measure(const ReportBand &band) const;
+    MeasuredItem measureText(const ReportItem &item) const;
     static std::pair<ReportBand, ReportBand> split(const ReportBand &band,
                                                    const MeasuredBand &measured, qreal cut);
 
@@ -54,6 +56,8 @@ private:
 
     const ReportDocument &m_document;
     PaginatedReport m_result;
+    // The metrics of each font used, made once: a long list measures many cells.
+    mutable QHash<quint64, QFontMetricsF> m_metrics;
     qreal m_y = 0;
     qreal m_bodyTop = 0;
     qreal m_bottom = 0;
