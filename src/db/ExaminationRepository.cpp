@@ -152,23 +152,31 @@ qint64 ExaminationRepository::lastListedNoPlusOne(qint64 patientNo) const
            1;
 }
 
+namespace {
+
+// The condition and order of a patient's past-examinations list (the patient's number bound).
+QString historyOf(bool billedOnly)
+{
+    return QStringLiteral(
+               "WHERE HASTA_NO = ? %1 ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
+        .arg(billedOnly ? QStringLiteral("AND FATURALI = 1") : QString());
+}
+
+} // namespace
+
 SqlStatement ExaminationRepository::pastQuery(qint64 patientNo, bool billedOnly) const
 {
     return SqlStatement{
         QStringLiteral("SELECT MUAYENE_NO, %1 AS TARIH, MUAYENE_NOT, SIKAYET_HIKAYESI, HASTA_USG, "
-                       "KONTROL, FATURA_TIPI, PROTOKOL_NO FROM MUAYENE_TAKIP WHERE HASTA_NO = ? %2 "
-                       "ORDER BY MUAYENE_TAKIP.TARIH DESC, MUAYENE_NO DESC")
-            .arg(tarihText, billedOnly ? QStringLiteral("AND FATURALI = 1") : QString()),
+                       "KONTROL, FATURA_TIPI, PROTOKOL_NO FROM MUAYENE_TAKIP %2")
+            .arg(tarihText, historyOf(billedOnly)),
         {patientNo}};
 }
 
 QList<Examination> ExaminationRepository::history(qint64 patientNo, bool billedOnly) const
 {
     QSqlQuery query = m_db.exec(
-        QStringLiteral("SELECT * FROM MUAYENE_TAKIP WHERE HASTA_NO = ? %1 ORDER BY TARIH DESC, "
-                       "MUAYENE_NO DESC")
-            .arg(billedOnly ? QStringLiteral("AND FATURALI = 1") : QString()),
-        {patientNo});
+        QStringLiteral("SELECT * FROM MUAYENE_TAKIP %1").arg(historyOf(billedOnly)), {patientNo});
     QList<Examination> result;
     while (query.next())
         result << examinationFrom(query);

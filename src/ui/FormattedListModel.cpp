@@ -25,7 +25,13 @@ QVariant FormattedListModel::data(const QModelIndex &index, int role) const
     const QVariant stored = value(index.row(), index.column());
     if (stored.isNull())
         return QString();
-    if (*format == Format::Money)
+    switch (*format) {
+    case Format::Money:
         return Money::fromUnits(stored.toLongLong()).toDisplay();
-    return DateText::toText(DateText::fromSqlDate(stored));
+    case Format::Date:
+        return DateText::toText(DateText::fromSqlDate(stored));
+    case Format::Stamp:
+        break;
+    }
+    return DateText::fromSqlStamp(stored).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
 }

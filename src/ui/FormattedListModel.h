@@ -4,8 +4,8 @@
 
 #include <QHash>
 
-// A list whose stored amounts show in money form, right-aligned, and whose stored dates show
-// as "dd.MM.yyyy"; the other columns show as they are kept.
+// A list whose stored amounts show in money form, right-aligned, whose stored dates show as
+// "dd.MM.yyyy" and moments as "dd.MM.yyyy HH:mm"; the other columns show as they are kept.
 class FormattedListModel : public PagedQueryModel
 {
     Q_OBJECT
@@ -14,7 +14,8 @@ public:
     enum class Format
     {
         Money,
-        Date
+        Date,
+        Stamp
     };
 
     explicit FormattedListModel(QObject *parent = nullptr);

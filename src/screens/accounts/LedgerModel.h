@@ -1,10 +1,10 @@
 #pragma once
 
-#include "db/PagedQueryModel.h"
+#include "ui/FormattedListModel.h"
 
 // Ledger rows as the ledger's grid lists them: amounts in money form, moments as date and
 // time.
-class LedgerModel : public PagedQueryModel
+class LedgerModel : public FormattedListModel
 {
     Q_OBJECT
 
@@ -19,6 +19,4 @@ public:
     };
 
     explicit LedgerModel(QObject *parent = nullptr);
-
-    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 };

@@ -9,6 +9,17 @@
 #include "reports/ClinicIdentity.h"
 #include "reports/ExpenseReport.h"
 
+namespace {
+
+// A group chosen from a list that another workstation deleted meanwhile.
+QString groupGone(const QString &group)
+{
+    return QStringLiteral("\"%1\" grubu artık kayıtlı değil. Lütfen grubu yeniden seçiniz.")
+        .arg(group);
+}
+
+} // namespace
+
 ExpenseWorkflow::ExpenseWorkflow(ClinicContext &context)
     : m_context(context)
 {
@@ -62,9 +73,7 @@ ExpenseWorkflow::Field ExpenseWorkflow::save(const Input &input)
     if (!done)
         return Field::Amount;
     if (refused == Field::Group) {
-        prompter.warn(QStringLiteral("\"%1\" grubu artık kayıtlı değil. Lütfen grubu yeniden "
-                                     "seçiniz.")
-                          .arg(input.group));
+        prompter.warn(groupGone(input.group));
         return Field::Group;
     }
     prompter.inform(QStringLiteral("YENİ GİDER BAŞARIYLA KAYDEDİLDİ."));
@@ -132,9 +141,7 @@ std::optional<ExpenseRepository::Filter> ExpenseWorkflow::groupFilter(const QStr
                          [&] { found = ExpenseRepository(m_context.db()).groupNamed(group); }))
         return std::nullopt;
     if (!found) {
-        m_context.prompter().warn(
-            QStringLiteral("\"%1\" grubu artık kayıtlı değil. Lütfen grubu yeniden seçiniz.")
-                .arg(group));
+        m_context.prompter().warn(groupGone(group));
         return std::nullopt;
     }
     return ExpenseRepository::Filter{std::nullopt, std::nullopt, found->no};

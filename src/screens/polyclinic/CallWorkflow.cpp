@@ -18,6 +18,7 @@
 #include "screens/polyclinic/ExaminationMapping.h"
 #include "screens/polyclinic/ExaminationState.h"
 #include "screens/polyclinic/SatDating.h"
+#include "screens/polyclinic/SelectedExamination.h"
 
 namespace {
 
@@ -136,9 +137,8 @@ CallWorkflow::Outcome CallWorkflow::open(qint64 examinationNo, const QString &er
         const std::optional<Examination> examination =
             ExaminationRepository(m_context.db()).find(examinationNo);
         if (!examination)
-            throw DatabaseError(QStringLiteral("Seçilen muayene bulunamadı; başka bir istasyonda "
-                                               "silinmiş ya da başka hastaya aktarılmış "
-                                               "olabilir. Lütfen listeyi yenileyiniz."));
+            throw DatabaseError(SelectedExamination::GoneText +
+                                QStringLiteral(" Lütfen listeyi yenileyiniz."));
         // Every record of a visit is found by its protocol number.
         if (examination->PROTOKOL_NO.isEmpty())
             throw DatabaseError(QStringLiteral("Seçilen muayenenin protokol numarası "

@@ -6,13 +6,13 @@
 #include "db/ExaminationRepository.h"
 #include "db/SafeAction.h"
 #include "screens/polyclinic/ExaminationState.h"
+#include "screens/polyclinic/SelectedExamination.h"
 
 namespace {
 const QString HasPrescription =
     QStringLiteral("Seçili Hastanın, Reçetesi mevcut olduğundan silmenize izin verilememiştir.");
 const QString ChangedMeanwhile =
-    QStringLiteral("Seçilen muayene bulunamadı; başka bir istasyonda silinmiş ya da başka "
-                   "hastaya aktarılmış olabilir. Liste yenilendi, lütfen yeniden seçiniz.");
+    SelectedExamination::GoneText + QStringLiteral(" Lütfen listeyi yenileyiniz.");
 } // namespace
 
 bool ExaminationRemovalWorkflow::remove(qint64 examinationNo, From from)

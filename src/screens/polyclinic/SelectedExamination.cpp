@@ -22,8 +22,7 @@ std::optional<Examination> read(ClinicContext &context, const ExaminationState &
     const std::optional<Examination> examination =
         ExaminationRepository(context.db()).find(examinationNo);
     if (!examination) {
-        prompter.warn(QStringLiteral("Seçilen muayene bulunamadı; başka bir istasyonda silinmiş "
-                                     "ya da başka hastaya aktarılmış olabilir."));
+        prompter.warn(GoneText);
         return std::nullopt;
     }
     // Every record of a visit is found by its protocol number; without one the command would
