@@ -7,6 +7,19 @@ const QString displayFormat = QStringLiteral("dd.MM.yyyy");
 const QString sqlDateFormat = QStringLiteral("yyyy-MM-dd");
 const QString sqlTimeFormat = QStringLiteral("HH:mm:ss");
 const QString sqlStampFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+
+// The number written in the digits text[from, from + length); -1 when one is no digit.
+int digitsAt(QStringView text, int from, int length)
+{
+    int number = 0;
+    for (int i = from; i < from + length; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        number = number * 10 + (c - u'0');
+    }
+    return number;
+}
 } // namespace
 
 QString toText(const QDate &date)
@@ -40,8 +53,13 @@ QVariant toSqlStamp(const QDateTime &stamp)
 
 QDate fromSqlDate(const QVariant &value)
 {
-    // A stamp column read as a date keeps its day.
-    return QDate::fromString(value.toString().left(10), sqlDateFormat);
+    // A stamp column read as a date keeps its day. Read at fixed places, as a stamp is.
+    const QString text = value.toString();
+    const int year =
+        text.size() < 10 || text[4] != u'-' || text[7] != u'-' ? -1 : digitsAt(text, 0, 4);
+    if (year < 0) // QDate takes a negative year for one before Christ
+        return {};
+    return QDate(year, digitsAt(text, 5, 2), digitsAt(text, 8, 2));
 }
 
 QTime fromSqlTime(const QVariant &value)
@@ -51,7 +69,18 @@ QTime fromSqlTime(const QVariant &value)
 
 QDateTime fromSqlStamp(const QVariant &value)
 {
-    return QDateTime::fromString(value.toString().left(19), sqlStampFormat);
+    // Read at fixed places rather than by the general date parser: a list reads a stamp in
+    // each of its hundred thousand rows.
+    const QString text = value.toString();
+    if (text.size() < 19 || text[10] != u'T' || text[13] != u':' || text[16] != u':')
+        return {};
+    const QDate date = fromSqlDate(text);
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    const int second = digitsAt(text, 17, 2);
+    if (!date.isValid() || !QTime::isValid(hour, minute, second))
+        return {};
+    return QDateTime(date, QTime(hour, minute, second));
 }
 
 QString sqlDateTextOf(const QString &quotedColumn)

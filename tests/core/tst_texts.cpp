@@ -119,8 +119,17 @@ private slots:
         const QDateTime stamp(QDate(2026, 3, 9), QTime(8, 5, 7));
         QCOMPARE(DateText::toSqlStamp(stamp).toString(), QStringLiteral("2026-03-09T08:05:07"));
         QCOMPARE(DateText::fromSqlStamp(DateText::toSqlStamp(stamp)), stamp);
+        QCOMPARE(DateText::fromSqlStamp(QStringLiteral("2026-03-09T08:05:07.250")), stamp);
+        for (const char *broken :
+             {"", "2026-03-09", "2026-03-09 08:05:07", "2026-13-09T08:05:07", "2026-02-30T08:05:07",
+              "2026-03-09T24:05:07", "2026-03-09T08:5:07 ", "20a6-03-09T08:05:07",
+              "2026-03-09T08:05:٠٧"})
+            QVERIFY2(!DateText::fromSqlStamp(QString::fromUtf8(broken)).isValid(), broken);
         QCOMPARE(DateText::fromSqlTime(DateText::toSqlTime(QTime(23, 59, 1))), QTime(23, 59, 1));
         QCOMPARE(DateText::fromSqlDate(QStringLiteral("2026-03-09T08:05:07")), QDate(2026, 3, 9));
+        QCOMPARE(DateText::fromSqlDate(QStringLiteral("2026-03-09")), QDate(2026, 3, 9));
+        for (const char *broken : {"", "2026-3-09", "2026-02-30", "09.03.2026", "2026/03/09"})
+            QVERIFY2(!DateText::fromSqlDate(QString::fromUtf8(broken)).isValid(), broken);
     }
 
     void ageText_data()
