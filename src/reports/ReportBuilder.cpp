@@ -4,6 +4,8 @@
 #include "reports/ClinicIdentity.h"
 #include "reports/ReportFonts.h"
 
+#include <utility>
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -204,6 +206,7 @@ ReportBuilder &ReportBuilder::row(const QList<Value> &cells)
 {
     ReportBand band;
     band.kind = BandKind::Detail;
+    band.items.reserve(m_columns.size());
     for (qsizetype c = 0; c < m_columns.size(); ++c) {
         const Value value = c < cells.size() ? cells[c] : Value(QString());
         ReportItem item = textItem(m_columnX[c], 0, m_columnWidth[c], value.text(), CellFont,
@@ -211,13 +214,13 @@ ReportBuilder &ReportBuilder::row(const QList<Value> &cells)
         item.padding = CellPadding;
         item.height = lineHeight(CellFont, CellPadding);
         item.stretchToBand = true;
-        band.items << item;
+        band.items << std::move(item);
         if (m_columns[c].summed && value.amount()) {
             m_groupSums[c] += *value.amount();
             m_totalSums[c] += *value.amount();
         }
     }
-    m_document.body << band;
+    m_document.body << std::move(band);
     return *this;
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -49,46 +50,209 @@ ReportPaginator::ReportPaginator(const ReportDocument &document)
     m_result.pageSize = document.pageSize;
 }
 
+// Measures texts in one font. Most cells of a list are short or plainly longer than their
+// column: the sum of their letters' advances tells which without shaping the text, which is what
+// takes the time, and breaks the long ones at their spaces. Only texts near their column's width,
+// texts beyond the Latin letters and lines whose place depends on their width are shaped.
+class ReportPaginator::FontMeasure
+{
+public:
+    // How far kerning may move the letters of a text, either way, as a share of its width.
+    static constexpr qreal KerningSlack = 0.05;
+
+    explicit FontMeasure(const ReportFont &font)
+        : m_font(ReportFonts::font(font))
+        , m_metrics(m_font)
+    {
+    }
+
+    const QFont &font() const { return m_font; }
+    const QFontMetricsF &metrics() const { return m_metrics; }
+
+    // The sum of the letters' advances in dots; none when neighbouring letters may change
+    // each other's width (marks, scripts beyond the Latin letters).
+    std::optional<qreal> letterSum(QStringView text)
+    {
+        qreal sum = 0;
+        for (QChar c : text) {
+            if (c.unicode() >= FirstCombiningMark)
+                return std::nullopt;
+            sum += advance(c);
+        }
+        return sum;
+    }
+
+    // The width of a number, an amount, a date or a time in dots, exactly: the font's figures
+    // and the signs between them are not kerned, so their advances add up. None for other
+    // texts, or when the font kerns them after all.
+    std::optional<qreal> numberWidth(QStringView text)
+    {
+        if (!m_numbersUnkerned)
+            m_numbersUnkerned = numbersUnkerned();
+        if (!*m_numbersUnkerned)
+            return std::nullopt;
+        qreal sum = 0;
+        for (QChar c : text) {
+            if (!NumberSigns.contains(c))
+                return std::nullopt;
+            sum += advance(c);
+        }
+        return sum;
+    }
+
+    qreal exactWidth(const QString &text)
+    {
+        auto known = m_widths.constFind(text);
+        if (known == m_widths.cend()) {
+            if (m_widths.size() > MaxRemembered)
+                m_widths.clear();
+            known = m_widths.insert(text, m_metrics.horizontalAdvance(text));
+        }
+        return *known;
+    }
+
+    // Breaks a text of Latin letters into lines of at most the width, at spaces, a word
+    // longer than a line anywhere; the spaces after a line's last word stay on that line.
+    // Returns where each line starts.
+    QList<int> lineStarts(QStringView text, qreal width)
+    {
+        const qreal room = width / (1 + KerningSlack);
+        QList<int> starts{0};
+        qreal used = 0;
+        int i = 0;
+        const int n = int(text.size());
+        while (i < n) {
+            int wordEnd = i;
+            qreal word = 0;
+            while (wordEnd < n && text[wordEnd] != u' ')
+                word += advance(text[wordEnd++]);
+            if (used + word <= room) {
+                used += word;
+                for (; wordEnd < n && text[wordEnd] == u' '; ++wordEnd)
+                    used += advance(text[wordEnd]);
+                i = wordEnd;
+            } else if (i > starts.last()) {
+                starts << i;
+                used = 0;
+            } else {
+                // A word longer than the line: as many letters as fit, at least one.
+                int cut = i + 1;
+                for (used = advance(text[i]); cut < wordEnd; ++cut) {
+                    const qreal next = advance(text[cut]);
+                    if (used + next > room)
+                        break;
+                    used += next;
+                }
+                if (cut < n && (cut < wordEnd || text[cut] != u' ')) {
+                    starts << cut;
+                    used = 0;
+                }
+                i = cut;
+            }
+        }
+        return starts;
+    }
+
+private:
+    static constexpr char16_t FirstCombiningMark = 0x0300;
+    static constexpr qsizetype MaxRemembered = 20000;
+    static constexpr QStringView NumberSigns = u"0123456789.,:-/ ";
+
+    bool numbersUnkerned()
+    {
+        for (QChar first : NumberSigns)
+            for (QChar second : NumberSigns) {
+                const QString pair = QString(first) + second;
+                if (qAbs(m_metrics.horizontalAdvance(pair) - advance(first) - advance(second)) >
+                    0.01)
+                    return false;
+            }
+        return true;
+    }
+
+    qreal advance(QChar c)
+    {
+        auto known = m_advances.constFind(c.unicode());
+        if (known == m_advances.cend())
+            known = m_advances.insert(c.unicode(), m_metrics.horizontalAdvance(c));
+        return *known;
+    }
+
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    QHash<char16_t, qreal> m_advances;
+    QHash<QString, qreal> m_widths; // texts that recur
+    std::optional<bool> m_numbersUnkerned;
+};
+
+ReportPaginator::FontMeasure &ReportPaginator::fontMeasure(const ReportFont &font) const
+{
+    std::shared_ptr<FontMeasure> &measure = m_fonts[ReportFonts::key(font)];
+    if (!measure)
+        measure = std::make_shared<FontMeasure>(font);
+    return *measure;
+}
+
 ReportPaginator::MeasuredItem ReportPaginator::measureText(const ReportItem &item) const
 {
     MeasuredItem measured;
-    const quint64 fontKey = ReportFonts::key(item.font);
-    auto known = m_metrics.constFind(fontKey);
-    if (known == m_metrics.cend())
-        known = m_metrics.insert(fontKey, QFontMetricsF(ReportFonts::font(item.font)));
-    const QFontMetricsF &metrics = *known;
-    measured.lineHeight = metrics.lineSpacing() / ReportFonts::DotsPerMm;
-    measured.ascent = metrics.ascent() / ReportFonts::DotsPerMm;
+    FontMeasure &font = fontMeasure(item.font);
+    measured.lineHeight = font.metrics().lineSpacing() / ReportFonts::DotsPerMm;
+    measured.ascent = font.metrics().ascent() / ReportFonts::DotsPerMm;
     if (item.text.isEmpty() || !item.image.isNull())
         return measured;
 
     const qreal width = std::max<qreal>(0, item.width - 2 * item.padding) * ReportFonts::DotsPerMm;
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    int offset = 0;
-    for (QString paragraph : item.text.split(u'\n')) {
-        const int length = int(paragraph.size());
+    const qreal widthMm = width / ReportFonts::DotsPerMm;
+    const bool placedByWidth = item.alignment & (Qt::AlignHCenter | Qt::AlignRight);
+    const QStringView text(item.text);
+    // A text of one line, the most common, is shared rather than copied.
+    const auto copy = [&](QStringView part) {
+        return part.size() == text.size() ? item.text : part.toString();
+    };
+    for (qsizetype offset = 0;;) {
+        const qsizetype end = text.indexOf(u'\n', offset);
+        QStringView paragraph = text.sliced(offset, (end < 0 ? text.size() : end) - offset);
         if (paragraph.endsWith(u'\r'))
             paragraph.chop(1);
-        const qreal advance = paragraph.isEmpty() ? 0 : metrics.horizontalAdvance(paragraph);
+        const int start = int(offset);
+        const std::optional<qreal> letters =
+            placedByWidth ? font.numberWidth(paragraph) : font.letterSum(paragraph);
         if (paragraph.isEmpty()) {
-            measured.lines.append({QString(), offset, 0});
-        } else if (advance <= width) {
+            measured.lines.append({QString(), start, 0});
+        } else if (placedByWidth && letters && *letters <= width) {
+            measured.lines.append({copy(paragraph), start, *letters / ReportFonts::DotsPerMm});
+        } else if (!placedByWidth && letters &&
+                   *letters * (1 + FontMeasure::KerningSlack) <= width) {
             // Most cells of a list fit on their line: no line breaking to lay out.
-            measured.lines.append({paragraph, offset, advance / ReportFonts::DotsPerMm});
+            measured.lines.append({copy(paragraph), start, widthMm});
+        } else if (!placedByWidth && letters &&
+                   *letters * (1 - FontMeasure::KerningSlack) > width) {
+            const QList<int> starts = font.lineStarts(paragraph, width);
+            for (qsizetype l = 0; l < starts.size(); ++l) {
+                const int next = l + 1 < starts.size() ? starts[l + 1] : int(paragraph.size());
+                measured.lines.append({paragraph.sliced(starts[l], next - starts[l]).toString(),
+                                       start + starts[l], widthMm});
+            }
+        } else if (const qreal advance = font.exactWidth(copy(paragraph)); advance <= width) {
+            measured.lines.append({copy(paragraph), start, advance / ReportFonts::DotsPerMm});
         } else {
-            QTextLayout layout(paragraph, ReportFonts::font(item.font));
+            QTextLayout layout(paragraph.toString(), font.font());
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             layout.setTextOption(option);
             layout.beginLayout();
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(width);
-                measured.lines.append({paragraph.mid(line.textStart(), line.textLength()),
-                                       offset + line.textStart(),
-                                       line.naturalTextWidth() / ReportFonts::DotsPerMm});
+                measured.lines.append(
+                    {paragraph.sliced(line.textStart(), line.textLength()).toString(),
+                     start + line.textStart(), line.naturalTextWidth() / ReportFonts::DotsPerMm});
             }
             layout.endLayout();
         }
-        offset += length + 1;
+        if (end < 0)
+            break;
+        offset = end + 1;
     }
     return measured;
 }
@@ -193,6 +357,7 @@ PlacedBand ReportPaginator::place(const ReportBand &band, const MeasuredBand &me
     placed.rect = QRectF(left, top, m_document.contentWidth(), measured.height);
     placed.rowNumber = kind == BandKind::Detail ? m_rowNumber : 0;
     const bool shaded = m_document.rowShading && kind == BandKind::Detail && m_rowNumber % 2 == 0;
+    placed.items.reserve(band.items.size());
 
     for (qsizetype i = 0; i < band.items.size(); ++i) {
         const MeasuredItem &m = measured.items[i];
@@ -215,6 +380,7 @@ PlacedBand ReportPaginator::place(const ReportBand &band, const MeasuredBand &me
             out.imageRect = QRectF(QPointF(x, out.rect.top()), size);
         }
 
+        out.lines.reserve(m.lines.size());
         const qreal padding = out.item.padding;
         const qreal textHeight = m.lines.size() * m.lineHeight;
         const qreal inner = out.rect.height() - 2 * padding;
@@ -233,7 +399,7 @@ PlacedBand ReportPaginator::place(const ReportBand &band, const MeasuredBand &me
                 out.lines.append({line.text, QPointF(x, y + m.ascent)});
             y += m.lineHeight;
         }
-        placed.items << out;
+        placed.items << std::move(out);
     }
     return placed;
 }
@@ -260,11 +426,10 @@ void ReportPaginator::startPage()
     m_result.pages << page;
 }
 
-void ReportPaginator::placeFlowing(const ReportBand &band)
+void ReportPaginator::placeFlowing(const ReportBand &band, MeasuredBand measured)
 {
     ReportBand piece = band;
     for (;;) {
-        const MeasuredBand measured = measure(piece);
         if (m_y + measured.height <= m_bottom + Epsilon) {
             m_result.pages.last().bands << place(piece, measured, m_y, piece.kind);
             m_y += measured.height;
@@ -292,7 +457,16 @@ void ReportPaginator::placeFlowing(const ReportBand &band)
             return;
         startPage();
         piece = rest;
+        measured = measure(piece);
     }
+}
+
+ReportPaginator::MeasuredBand ReportPaginator::measureBody(qsizetype index)
+{
+    const auto ahead = m_measuredAhead.constFind(index);
+    if (ahead != m_measuredAhead.cend())
+        return *ahead;
+    return m_measuredAhead.insert(index, measure(m_document.body[index])).value();
 }
 
 QList<ReportBand> ReportPaginator::footersOf(int pageNumber, int pageCount) const
@@ -325,7 +499,7 @@ void ReportPaginator::run()
             qreal kept = 0;
             qreal last = 0;
             for (qsizetype j = i; j < body.size(); ++j) {
-                last = measure(body[j]).height;
+                last = measureBody(j).height;
                 if (!body[j].keepWithNext)
                     break;
                 kept += last;
@@ -338,7 +512,8 @@ void ReportPaginator::run()
         }
         if (band.kind == BandKind::Detail)
             ++m_rowNumber;
-        placeFlowing(band);
+        placeFlowing(band, measureBody(i));
+        m_measuredAhead.remove(i);
         if (band.kind == BandKind::GroupHeader)
             m_openGroups.push(&band);
         else if (band.kind == BandKind::GroupFooter && !m_openGroups.isEmpty())

@@ -2,10 +2,10 @@
 
 #include "reports/PaginatedReport.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QStack>
 
+#include <memory>
 #include <utility>
 
 // Lays the bands of a report out on its pages: the title on the first page, the page header
@@ -23,7 +23,7 @@ private:
     {
         QString text;
         int start;   // offset in the item's text
-        qreal width; // mm
+        qreal width; // mm; of a left-aligned line, at least its width: its place does not need it
     };
     struct MeasuredItem
     {
@@ -41,14 +41,19 @@ private:
 
     explicit ReportPaginator(const ReportDocument &document);
 
+    class FontMeasure;
+
     MeasuredBand measure(const ReportBand &band) const;
     MeasuredItem measureText(const ReportItem &item) const;
+    FontMeasure &fontMeasure(const ReportFont &font) const;
+    // A band of the body, measured once though it is looked at before it is placed.
+    MeasuredBand measureBody(qsizetype index);
     static std::pair<ReportBand, ReportBand> split(const ReportBand &band,
                                                    const MeasuredBand &measured, qreal cut);
 
     void run();
     void startPage();
-    void placeFlowing(const ReportBand &band);
+    void placeFlowing(const ReportBand &band, MeasuredBand measured);
     PlacedBand place(const ReportBand &band, const MeasuredBand &measured, qreal top,
                      BandKind kind) const;
     void placeFooters();
@@ -56,8 +61,10 @@ private:
 
     const ReportDocument &m_document;
     PaginatedReport m_result;
-    // The metrics of each font used, made once: a long list measures many cells.
-    mutable QHash<quint64, QFontMetricsF> m_metrics;
+    // The measures of each font used, made once: a long list measures many cells.
+    mutable QHash<quint64, std::shared_ptr<FontMeasure>> m_fonts;
+    // Bands of the body measured ahead, by their index, until they are placed.
+    QHash<qsizetype, MeasuredBand> m_measuredAhead;
     qreal m_y = 0;
     qreal m_bodyTop = 0;
     qreal m_bottom = 0;

@@ -1,11 +1,14 @@
 #include "ClinicFixture.h"
 #include "reports/ClinicIdentity.h"
 #include "reports/ReportBuilder.h"
+#include "reports/ReportFonts.h"
 #include "reports/ReportPaginator.h"
 #include "reports/ReportRenderer.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -69,8 +72,10 @@ private slots:
     void headerTallerThanThePageStillEnds();
     void clinicHeaderFromSettings();
     void longNamesKeepToOneLine();
+    void wrappedLinesFitTheirColumn();
     void pdfForEachPageSize_data();
     void pdfForEachPageSize();
+    void printsTheChosenPages();
 };
 
 void TestReportFrame::shadesEvenRowsGrey()
@@ -329,6 +334,43 @@ void TestReportFrame::longNamesKeepToOneLine()
     }
 }
 
+void TestReportFrame::wrappedLinesFitTheirColumn()
+{
+    // Every broken line, shaped as it is painted, fits inside its cell; the lines together are
+    // the text; a word is cut only when it is longer than a line.
+    const QString texts[] = {
+        QStringLiteral("Bağdat Cad. Çiğdem Sok. No: 14/3 Kızıltoprak Kadıköy İSTANBUL "
+                       "ŞİŞLİ ÜSKÜDAR ĞİRESUN AVAVAVAV Tetete WAWAWA Yoyoyo"),
+        QStringLiteral("ÇokUzunBirKelimeBoşluksuzYazılmışÇokUzunBirKelimeBoşluksuzYazılmış"),
+        QStringLiteral("iki  boşluklu   metin    burada     uzun      bir      adres"),
+        QStringLiteral("Kombine e\u0301 işaretli metin, uzun uzun uzun uzun uzun uzun uzun"),
+        QStringLiteral("Ünlü Üşüyen Öğretmen İğdır Ilgaz Ağrı Çorum Şırnak Iğdır Gümüşhane"),
+    };
+    for (const QString &text : texts) {
+        ReportBuilder report(QStringLiteral("Liste"), PageSizes::A4Portrait, PrintedAt);
+        report.columns({{QStringLiteral("#"), 4}, {QStringLiteral("Adres"), 1}});
+        report.row({QStringLiteral("1"), text});
+        const PlacedBand row =
+            bandsOf(ReportPaginator::paginate(report.build()).pages[0], BandKind::Detail)[0];
+        const PlacedItem &cell = row.items[1];
+        QVERIFY2(cell.lines.size() > 1, qPrintable(text));
+        const QFontMetricsF metrics(ReportFonts::font(cell.item.font));
+        const qreal inner = (cell.rect.width() - 2 * cell.item.padding) * ReportFonts::DotsPerMm;
+        QString joined;
+        for (const TextLine &line : cell.lines) {
+            joined += line.text;
+            QVERIFY2(metrics.horizontalAdvance(line.text.trimmed()) <= inner + 0.01,
+                     qPrintable(line.text));
+            QVERIFY(line.baseline.x() >= cell.rect.left());
+        }
+        QCOMPARE(joined, text);
+        if (!text.startsWith(QStringLiteral("ÇokUzun"))) {
+            for (const TextLine &line : cell.lines.first(cell.lines.size() - 1))
+                QVERIFY2(line.text.endsWith(u' '), qPrintable(line.text));
+        }
+    }
+}
+
 void TestReportFrame::pdfForEachPageSize_data()
 {
     QTest::addColumn<QSizeF>("pageSize");
@@ -383,6 +425,43 @@ void TestReportFrame::pdfForEachPageSize()
     const QString info = run(QStringLiteral("pdfinfo"), {file});
     QVERIFY2(info.contains(QStringLiteral("Page size:       ") + pdfinfoSize), qPrintable(info));
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+}
+
+void TestReportFrame::printsTheChosenPages()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("poppler-utils is not installed");
+    const PaginatedReport report = ReportPaginator::paginate(listReport(300).build());
+    const int pages = int(report.pages.size());
+    QVERIFY(pages >= 4);
+
+    struct Case
+    {
+        ReportRenderer::PageRange range;
+        int printed;
+        QString firstFooter;
+    };
+    const Case cases[] = {
+        {{2, 3}, 2, QStringLiteral("Sayfa 2 / %1").arg(pages)},
+        {{3, 0}, pages - 2, QStringLiteral("Sayfa 3 / %1").arg(pages)},
+        {{pages, pages + 5}, 1, QStringLiteral("Sayfa %1 / %1").arg(pages)},
+        {{}, pages, QStringLiteral("Sayfa 1 / %1").arg(pages)},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        const QString file = dir.filePath(QStringLiteral("sayfalar.pdf"));
+        QPdfWriter writer(file);
+        ReportRenderer::preparePage(writer, report.pageSize);
+        QVERIFY(ReportRenderer::render(report, writer, c.range));
+        const QString info = run(QStringLiteral("pdfinfo"), {file});
+        QVERIFY2(
+            info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.printed))),
+            qPrintable(info));
+        const QString firstPage = run(QStringLiteral("pdftotext"),
+                                      {QStringLiteral("-l"), QStringLiteral("1"),
+                                       QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY2(firstPage.contains(c.firstFooter), qPrintable(firstPage));
+    }
 }
 
 QTEST_MAIN(TestReportFrame)
