@@ -70,7 +70,7 @@ void preparePage(QPagedPaintDevice &device, const QSizeF &pageSizeMm)
                                      QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
 }
 
-bool render(const PaginatedReport &report, QPagedPaintDevice &device)
+bool render(const PaginatedReport &report, QPagedPaintDevice &device, PageRange pages)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -88,19 +88,25 @@ bool render(const PaginatedReport &report, QPagedPaintDevice &device)
     const qreal scale =
         std::min(paper.width() / pageDots.width(), paper.height() / pageDots.height());
 
-    bool first = true;
-    for (const ReportPage &page : report.pages) {
-        if (!first)
+    const int last = int(report.pages.size());
+    const int from = std::clamp(pages.first, 1, std::max(1, last));
+    const int to = pages.last > 0 ? std::min(pages.last, last) : last;
+    for (int number = from; number <= to; ++number) {
+        if (number != from)
             device.newPage();
-        first = false;
         painter.resetTransform();
         painter.translate(paper.topLeft() - printable.topLeft());
         painter.scale(scale, scale);
-        for (const PlacedBand &band : page.bands)
-            for (const PlacedItem &item : band.items)
-                paintItem(painter, item);
+        paintPage(painter, report.pages[number - 1]);
     }
     return painter.end();
+}
+
+void paintPage(QPainter &painter, const ReportPage &page)
+{
+    for (const PlacedBand &band : page.bands)
+        for (const PlacedItem &item : band.items)
+            paintItem(painter, item);
 }
 
 bool writePdf(const PaginatedReport &report, const QString &fileName)
