@@ -91,6 +91,11 @@ void BenchClinic::readFacts()
     if (completed.next()) {
         m_facts.completedAdmission = completed.value(0).toLongLong();
         m_facts.completedPatientExaminations = completed.value(1).toLongLong();
+        m_facts.firstExaminationOfMostSeen =
+            db.scalar(QStringLiteral("SELECT min(m.MUAYENE_NO) FROM MUAYENE_TAKIP m "
+                                     "JOIN Randevu r ON r.MusteriNo = m.HASTA_NO WHERE r.no = ?"),
+                      {m_facts.completedAdmission})
+                .toLongLong();
     }
     const qint64 middle =
         db.scalar(QStringLiteral("SELECT max(no) / 2 FROM Hastalar")).toLongLong();
@@ -118,8 +123,8 @@ void BenchClinic::readFacts()
         m_facts.admissions.push_back(request);
     }
     if (!m_facts.lastDay.isValid() || !m_facts.waitingAdmission || !m_facts.controlAdmission ||
-        !m_facts.completedAdmission || m_facts.identityPrefix.isEmpty() ||
-        m_facts.admissions.empty())
+        !m_facts.completedAdmission || !m_facts.firstExaminationOfMostSeen ||
+        m_facts.identityPrefix.isEmpty() || m_facts.admissions.empty())
         throw DatabaseError(
             QStringLiteral("%1 bir kıyaslama kliniği değil (son gün, bekleyen, kontrol ve "
                            "tamamlanmış kabuller bulunamadı).")

@@ -39,8 +39,9 @@ public:
         qint64 controlAdmission = 0;   // a control visit waiting today
         qint64 completedAdmission = 0; // today's completed visit of the most seen patient
         qint64 completedPatientExaminations = 0;
-        QString identityPrefix; // the first digits of a patient's T.C. number
-        QString fileNumber;     // a patient's whole file number
+        qint64 firstExaminationOfMostSeen = 0; // that patient's earliest examination
+        QString identityPrefix;                // the first digits of a patient's T.C. number
+        QString fileNumber;                    // a patient's whole file number
         // Patients not yet admitted today, ready to be admitted.
         std::vector<AdmissionRequest> admissions;
     };

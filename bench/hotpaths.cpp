@@ -279,6 +279,35 @@ void addCalls(BenchClinic &clinic)
     }
 }
 
+void addPastExaminationOpening(BenchClinic &clinic)
+{
+    // A double click on the earliest visit of the most seen patient: its record, diagnoses,
+    // epicrisis and ultrasound report loaded, and the side panel's lists shown again.
+    add("PastExamination/Open", InteractiveMs, [&clinic](benchmark::State &state) {
+        ClinicContext &ctx = clinic.context();
+        ExaminationState examination;
+        ExaminationForm form;
+        CallWorkflow call(ctx, examination, form);
+        PagedQueryModel diagnoses;
+        VisitListModel past({-1, 5, 6}, {});
+        for (auto _ : state) {
+            examination.HastaSecildi = false; // no unsaved-patient question between iterations
+            if (call.open(clinic.facts().firstExaminationOfMostSeen, QStringLiteral("P0049")) !=
+                CallWorkflow::Outcome::Called)
+                break;
+            diagnoses.setStatement(ctx.db(),
+                                   DiagnosisRepository(ctx.db(), ctx.workstationId).draftsQuery());
+            past.show(ExaminationRepository(ctx.db()).pastQuery(examination.patientNo,
+                                                                ctx.billedOnly().isOn()),
+                      ctx.db());
+        }
+        failed(state, clinic.prompter);
+        call.clear();
+        state.counters["visits"] = past.rowCount();
+        state.counters["diagnoses"] = diagnoses.rowCount();
+    });
+}
+
 void addCatalogueSearch(BenchClinic &clinic)
 {
     // One keystroke in a catalogue's search screen: the query read the way its grid model reads
@@ -567,6 +596,7 @@ int main(int argc, char *argv[])
         addAppointments(clinic);
         addAdmission(clinic);
         addPatientReports(clinic);
+        addPastExaminationOpening(clinic);
         CheckingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();
