@@ -26,13 +26,13 @@ ReportDocument list(const ClinicIdentity &clinic, const QList<ListedPatient> &pa
     ReportBuilder report(QStringLiteral("Hasta Listesi"), PageSizes::A4Portrait, printedAt);
     report.clinicHeader(clinic).title(QStringLiteral("HASTALAR"));
     report
-        .columns({{QStringLiteral("#"), 0.5, Qt::AlignRight},
+        .columns({{QStringLiteral("#"), 0.75, Qt::AlignRight},
                   {QStringLiteral("Adı Soyadı"), 2.2},
                   {QStringLiteral("TC Kimlik No"), 1.4},
                   {QStringLiteral("Doğum Tarihi"), 1.2},
                   {QStringLiteral("Meslek"), 1.3},
                   {QStringLiteral("Telefonu"), 1.4},
-                  {QStringLiteral("Adres"), 3}})
+                  {QStringLiteral("Adres"), 2.75}})
         .shadeRows();
     int line = 0;
     for (const ListedPatient &p : patients)
