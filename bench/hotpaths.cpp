@@ -244,68 +244,63 @@ void addAdmission(BenchClinic &clinic)
     });
 }
 
+// What the polyclinic's side panel shows after a patient is called or an examination opened:
+// the draft diagnoses and the patient's past examinations.
+struct SidePanelLists
+{
+    PagedQueryModel diagnoses;
+    VisitListModel past{{-1, 5, 6}, {}};
+
+    void show(ClinicContext &ctx, qint64 patientNo)
+    {
+        diagnoses.setStatement(ctx.db(),
+                               DiagnosisRepository(ctx.db(), ctx.workstationId).draftsQuery());
+        past.show(ExaminationRepository(ctx.db()).pastQuery(patientNo, ctx.billedOnly().isOn()),
+                  ctx.db());
+    }
+};
+
 void addCalls(BenchClinic &clinic)
 {
-    const BenchClinic::Facts &facts = clinic.facts();
-    const std::pair<std::string, qint64> calls[] = {
-        {"Call/Waiting", facts.waitingAdmission},
-        {"Call/ControlVisit", facts.controlAdmission},
-        {"Call/CompletedVisit", facts.completedAdmission},
+    // Bringing a patient onto the polyclinic screen: calling an admission, or opening a stored
+    // examination by a double click; then the side panel's lists are shown.
+    using Outcome = CallWorkflow::Outcome;
+    using Bring = std::function<Outcome(CallWorkflow &, ExaminationState &)>;
+    const auto calling = [](qint64 admission) -> Bring {
+        return [admission](CallWorkflow &call, ExaminationState &) { return call.call(admission); };
     };
-    for (const auto &[name, admission] : calls) {
-        add(name, InteractiveMs, [&clinic, admission = admission](benchmark::State &state) {
+    const BenchClinic::Facts &facts = clinic.facts();
+    const qint64 earliest = facts.firstExaminationOfMostSeen;
+    const std::pair<std::string, Bring> cases[] = {
+        {"Call/Waiting", calling(facts.waitingAdmission)},
+        {"Call/ControlVisit", calling(facts.controlAdmission)},
+        {"Call/CompletedVisit", calling(facts.completedAdmission)},
+        // The earliest visit of the most seen patient: its record, diagnoses, epicrisis and
+        // ultrasound report loaded.
+        {"PastExamination/Open",
+         [earliest](CallWorkflow &call, ExaminationState &examination) {
+             examination.HastaSecildi = false; // no unsaved-patient question in between
+             return call.open(earliest, QStringLiteral("P0049"));
+         }},
+    };
+    for (const auto &[name, bring] : cases) {
+        add(name, InteractiveMs, [&clinic, bring = bring](benchmark::State &state) {
             ClinicContext &ctx = clinic.context();
             ExaminationState examination;
             ExaminationForm form;
             CallWorkflow call(ctx, examination, form);
-            // What the side panel shows after the call: the draft diagnoses and the patient's
-            // past examinations.
-            PagedQueryModel diagnoses;
-            VisitListModel past({-1, 5, 6}, {});
+            SidePanelLists lists;
             for (auto _ : state) {
-                if (call.call(admission) != CallWorkflow::Outcome::Called)
+                if (bring(call, examination) != Outcome::Called)
                     break;
-                diagnoses.setStatement(
-                    ctx.db(), DiagnosisRepository(ctx.db(), ctx.workstationId).draftsQuery());
-                past.show(ExaminationRepository(ctx.db()).pastQuery(examination.patientNo,
-                                                                    ctx.billedOnly().isOn()),
-                          ctx.db());
+                lists.show(ctx, examination.patientNo);
             }
             failed(state, clinic.prompter);
             call.clear();
-            state.counters["rows"] = past.rowCount();
-            state.counters["diagnoses"] = diagnoses.rowCount();
+            state.counters["rows"] = lists.past.rowCount();
+            state.counters["diagnoses"] = lists.diagnoses.rowCount();
         });
     }
-}
-
-void addPastExaminationOpening(BenchClinic &clinic)
-{
-    // A double click on the earliest visit of the most seen patient: its record, diagnoses,
-    // epicrisis and ultrasound report loaded, and the side panel's lists shown again.
-    add("PastExamination/Open", InteractiveMs, [&clinic](benchmark::State &state) {
-        ClinicContext &ctx = clinic.context();
-        ExaminationState examination;
-        ExaminationForm form;
-        CallWorkflow call(ctx, examination, form);
-        PagedQueryModel diagnoses;
-        VisitListModel past({-1, 5, 6}, {});
-        for (auto _ : state) {
-            examination.HastaSecildi = false; // no unsaved-patient question between iterations
-            if (call.open(clinic.facts().firstExaminationOfMostSeen, QStringLiteral("P0049")) !=
-                CallWorkflow::Outcome::Called)
-                break;
-            diagnoses.setStatement(ctx.db(),
-                                   DiagnosisRepository(ctx.db(), ctx.workstationId).draftsQuery());
-            past.show(ExaminationRepository(ctx.db()).pastQuery(examination.patientNo,
-                                                                ctx.billedOnly().isOn()),
-                      ctx.db());
-        }
-        failed(state, clinic.prompter);
-        call.clear();
-        state.counters["visits"] = past.rowCount();
-        state.counters["diagnoses"] = diagnoses.rowCount();
-    });
 }
 
 void addCatalogueSearch(BenchClinic &clinic)
@@ -596,7 +591,6 @@ int main(int argc, char *argv[])
         addAppointments(clinic);
         addAdmission(clinic);
         addPatientReports(clinic);
-        addPastExaminationOpening(clinic);
         CheckingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();

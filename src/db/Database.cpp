@@ -4,8 +4,11 @@
 #include "core/DateText.h"
 #include "core/Log.h"
 #include "core/Money.h"
+#include "core/ServerAddress.h"
 #include "db/Migrations.h"
+#include "db/PostgresDialect.h"
 #include "db/SqlFunctions.h"
+#include "db/SqliteDialect.h"
 #include "db/StarterData.h"
 
 #include <QAtomicInteger>
@@ -15,17 +18,11 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 
 namespace {
-
-QString quoted(const QString &identifier)
-{
-    QString result = identifier;
-    result.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + result + u'"';
-}
 
 QString nativePath(const QString &path)
 {
@@ -45,24 +42,14 @@ QString nextConnectionName()
     return QStringLiteral("korvela-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
-QStringList schemaStatements()
-{
-    QStringList statements;
-    QString current;
-    for (const QString &line : StarterData::text(QStringLiteral(":/db/schema.sql")).split(u'\n')) {
-        if (line.trimmed() == QLatin1String(";")) {
-            statements << current;
-            current.clear();
-        } else if (!line.trimmed().startsWith(QLatin1String("--"))) {
-            current += line + u'\n';
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        statements << current;
-    return statements;
-}
-
 } // namespace
+
+QString Database::quoted(const QString &identifier)
+{
+    QString result = identifier;
+    result.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + result + u'"';
+}
 
 const QString Database::ClosedText =
     QStringLiteral("Veritabanı bağlantısı kapalı. Bağlantı yeniden kurulduğunda işlemi "
@@ -71,7 +58,8 @@ const QString Database::ClosedText =
 Database::Database(int busyTimeoutMs)
     : m_busyTimeoutMs(busyTimeoutMs)
     , m_connectionName(nextConnectionName())
-    , m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName))
+    , m_dialect(std::make_shared<SqliteDialect>())
+    , m_db(QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName))
 {
 }
 
@@ -113,6 +101,49 @@ void Database::open(const QString &folder, bool createIfMissing)
     }
 }
 
+void Database::openServer(const ServerAddress &address, const QString &password, bool createIfEmpty)
+{
+    close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_dialect = std::make_shared<PostgresDialect>();
+    m_db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
+    m_textLimits.clear();
+    m_folder.clear();
+    if (!m_db.isValid())
+        throw DatabaseError(QStringLiteral("PostgreSQL sürücüsü (libqt6sql6-psql) kurulu değil; "
+                                           "veritabanı sunucusuna bağlanılamaz."));
+    m_db.setHostName(address.host);
+    m_db.setPort(address.port);
+    m_db.setDatabaseName(address.database);
+    m_db.setUserName(address.user);
+    m_db.setPassword(password);
+    m_db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=korvelaklinik"));
+    if (!m_db.open()) {
+        const QString reason = m_db.lastError().databaseText().trimmed();
+        qCWarning(lcDb).noquote() << "server connection failed:" << address.toString() << reason;
+        throw DatabaseError(QStringLiteral("Veritabanı sunucusuna bağlanılamadı (%1): %2")
+                                .arg(address.toString(), reason));
+    }
+    try {
+        if (!m_dialect->schemaVersion(*this)) {
+            const bool empty =
+                scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                      "table_schema = current_schema()"))
+                    .toInt() == 0;
+            if (!empty || !createIfEmpty)
+                throw DatabaseError(
+                    QStringLiteral("%1 bir KORVELA klinik veritabanı değil; dokunulmadı.")
+                        .arg(address.toString()));
+            createSchema(*this);
+        }
+        verifyClinicDatabase();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
 void Database::reopen()
 {
     open(m_folder, false);
@@ -144,18 +175,15 @@ void Database::openConnection(const QString &uri)
 
 void Database::verifyClinicDatabase()
 {
-    const QString file = nativePath(filePath());
+    const bool sqlite = m_dialect->engine() == SqlDialect::Engine::Sqlite;
+    const QString file = sqlite ? nativePath(filePath()) : QStringLiteral("Sunucudaki veritabanı");
     const DatabaseError notClinic(
         QStringLiteral("%1 bir KORVELA klinik veritabanı değil; açılmadı ve dosyaya dokunulmadı.")
             .arg(file));
-    QSqlQuery query(m_db);
-    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next() ||
-        query.value(0).toInt() != ApplicationId)
+    const std::optional<int> stored = m_dialect->schemaVersion(*this);
+    if (!stored)
         throw notClinic;
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        throw notClinic;
-    int version = query.value(0).toInt();
-    query.finish();
+    int version = *stored;
     if (version > SchemaVersion)
         throw DatabaseError(QStringLiteral("%1 programın daha yeni bir sürümüyle oluşturulmuş "
                                            "(veritabanı sürümü %2). Lütfen programı güncelleyiniz.")
@@ -163,8 +191,10 @@ void Database::verifyClinicDatabase()
                                 .arg(version));
     // A rollback journal, not WAL: WAL needs shared memory, which network folders lack.
     if (!m_readOnly) {
-        exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (sqlite) {
+            exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        }
         // A read-only connection reads an older schema as it is; a writing one brings it up to
         // date before anything else touches the file.
         if (version < SchemaVersion) {
@@ -182,7 +212,8 @@ void Database::verifyClinicDatabase()
     m_schemaVersion = version;
     // Room for the indexes that the lists and live searches walk (about 32 MB): searching years
     // of rows then reads the file's pages once rather than on every keystroke.
-    exec(QStringLiteral("PRAGMA cache_size=-32768"));
+    if (sqlite)
+        exec(QStringLiteral("PRAGMA cache_size=-32768"));
 }
 
 void Database::create(const QString &folder)
@@ -224,10 +255,10 @@ void Database::create(const QString &folder)
 
 void Database::createSchema(Database &db)
 {
-    db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
-    db.exec(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId));
+    if (db.m_dialect->engine() == SqlDialect::Engine::Sqlite)
+        db.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     db.transaction([&db] {
-        for (const QString &statement : schemaStatements())
+        for (const QString &statement : db.m_dialect->schemaStatements())
             db.exec(statement);
         // The control visit (service 2) is relied on from the first day.
         const QVariant today = DateText::toSqlDate(QDate::currentDate());
@@ -242,7 +273,7 @@ void Database::createSchema(Database &db)
         StarterData::loadDiagnoses(db);
         StarterData::loadDrugs(db);
         StarterData::loadPrescriptionWordings(db);
-        db.exec(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
+        db.m_dialect->setSchemaVersion(db, SchemaVersion);
     });
 }
 
@@ -259,31 +290,22 @@ void Database::close()
 
 namespace {
 
-// SQLite's result codes that the program tells apart.
-constexpr int SqliteBusy = 5;
-constexpr int SqliteReadOnly = 8;
-
-int resultCode(const QSqlError &error)
-{
-    return error.nativeErrorCode().toInt() & 0xff;
-}
-
 // The head of a statement names it in the log; its parameters (names, codes) never go there.
 QString statementName(const QString &sql)
 {
     return sql.simplified().left(90);
 }
 
-DatabaseError failure(const QString &sql, const QSqlError &error)
+DatabaseError failure(const SqlDialect &dialect, const QString &sql, const QSqlError &error)
 {
     qCWarning(lcDb).noquote() << "statement failed:" << statementName(sql) << "--" << error.text();
-    if (resultCode(error) == SqliteBusy)
+    if (dialect.isBusy(error))
         return DatabaseError(QStringLiteral("Veritabanı şu anda başka bir iş istasyonunun "
                                             "kaydıyla meşgul; lütfen biraz sonra tekrar deneyiniz. "
                                             "(%1)")
                                  .arg(error.text()),
                              true);
-    if (resultCode(error) == SqliteReadOnly)
+    if (dialect.isReadOnly(error))
         return DatabaseError(
             QStringLiteral("Veritabanı salt okunur açık; değişiklik kaydedilemez. (%1)")
                 .arg(error.text()));
@@ -300,7 +322,7 @@ bool Database::probe()
     QSqlQuery query(m_db);
     if (query.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")))
         return true;
-    return resultCode(query.lastError()) == SqliteBusy;
+    return m_dialect->isBusy(query.lastError());
 }
 
 QString Database::quickCheck() const
@@ -341,19 +363,33 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
         throw DatabaseError(ClosedText);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
+    // A statement without parameters runs as it is: PostgreSQL prepares neither the statements
+    // of a transaction nor those that change the schema.
+    if (params.isEmpty()) {
+        if (!query.exec(sql))
+            throw failure(*m_dialect, sql, query.lastError());
+        return query;
+    }
     if (!query.prepare(sql))
-        throw failure(sql, query.lastError());
+        throw failure(*m_dialect, sql, query.lastError());
     for (const QVariant &param : params)
         query.addBindValue(param);
     if (!query.exec())
-        throw failure(sql, query.lastError());
+        throw failure(*m_dialect, sql, query.lastError());
     return query;
 }
 
 void Database::checkEnd(const QSqlQuery &query)
 {
-    if (query.lastError().isValid())
-        throw failure(query.lastQuery(), query.lastError());
+    if (query.lastError().isValid()) {
+        // A static check has no connection at hand: the query's driver tells the engine.
+        static const SqliteDialect sqlite;
+        static const PostgresDialect postgres;
+        const bool onServer =
+            query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+        throw failure(onServer ? static_cast<const SqlDialect &>(postgres) : sqlite,
+                      query.lastQuery(), query.lastError());
+    }
 }
 
 QVariant Database::scalar(const QString &sql, const QVariantList &params) const
@@ -402,18 +438,8 @@ Database::Rows Database::readRows(const SqlStatement &statement, int limit, int 
 void Database::checkTextLengths(const QString &table, const Fields &fields)
 {
     auto limits = m_textLimits.find(table);
-    if (limits == m_textLimits.end()) {
-        static const QRegularExpression sized(QStringLiteral("^VARCHAR\\((\\d+)\\)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
-        QHash<QString, int> columns;
-        QSqlQuery info = exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)));
-        while (info.next()) {
-            const auto match = sized.match(info.value(2).toString());
-            if (match.hasMatch())
-                columns.insert(info.value(1).toString(), match.captured(1).toInt());
-        }
-        limits = m_textLimits.insert(table, columns);
-    }
+    if (limits == m_textLimits.end())
+        limits = m_textLimits.insert(table, m_dialect->textLimits(*this, table));
     for (const auto &[column, value] : fields) {
         const int limit = limits->value(column, -1);
         if (limit >= 0 && value.typeId() == QMetaType::QString && value.toString().size() > limit)
@@ -429,18 +455,13 @@ qint64 Database::insert(const QString &table, const Fields &fields)
 {
     checkTextLengths(table, fields);
     QStringList columns;
-    QStringList marks;
     QVariantList params;
     for (const auto &[column, value] : fields) {
         columns << quoted(column);
-        marks << QStringLiteral("?");
         params << value;
     }
-    const QString sql = fields.isEmpty()
-                            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quoted(table))
-                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(quoted(table), columns.join(u','), marks.join(u','));
-    return exec(sql, params).lastInsertId().toLongLong();
+    QSqlQuery query = exec(m_dialect->insertStatement(*this, table, columns), params);
+    return m_dialect->insertedKey(query);
 }
 
 int Database::update(const QString &table, const Fields &fields, const QString &where,
@@ -521,9 +542,15 @@ Database::Transaction::Transaction(Database &db)
     : m_db(db)
 {
     if (m_db.m_transactionDepth == 0) {
-        // IMMEDIATE takes the write lock at once, so two workstations queue up here
-        // instead of failing halfway through.
-        m_db.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        // The write lock is taken at once, so two workstations queue up here instead of
+        // failing halfway through.
+        try {
+            for (const QString &statement : m_db.m_dialect->beginWrite())
+                m_db.exec(statement);
+        } catch (const DatabaseError &) {
+            QSqlQuery(m_db.m_db).exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
         m_db.m_rollbackOnly = false;
     }
     ++m_db.m_transactionDepth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/SqlDialect.h"
 #include "db/SqlStatement.h"
 
 #include <QHash>
@@ -11,11 +12,14 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
 // The clinic database: one SQLite file, veritabani.db, in the clinic folder (which may be a
 // shared network folder that several workstations use at once). One object per connection.
+struct ServerAddress;
+
 class Database
 {
 public:
@@ -47,6 +51,12 @@ public:
     // new, empty clinic database is created first. A file that is not a clinic database, or
     // one written by a newer program, is refused and left as it is. Throws DatabaseError.
     void open(const QString &folder, bool createIfMissing = true);
+    // Opens the clinic database on a PostgreSQL server. An empty database (no tables) is made a
+    // new clinic database first when createIfEmpty is set; a database holding anything else, or
+    // one written by a newer program, is refused and left as it is. The password is never
+    // shown or logged. Throws DatabaseError.
+    void openServer(const ServerAddress &address, const QString &password,
+                    bool createIfEmpty = true);
     // Creates a new clinic database in folder (creating the folder). Refuses when the folder
     // already holds one; the existing file is never touched. Throws DatabaseError.
     static void create(const QString &folder);
@@ -68,6 +78,10 @@ public:
     int schemaVersion() const { return m_schemaVersion; }
 
     QString folder() const { return m_folder; }
+    // What this connection's engine does differently.
+    const SqlDialect &dialect() const { return *m_dialect; }
+    // A table's or column's name as SQL writes it.
+    static QString quoted(const QString &identifier);
     QString filePath() const;
     QSqlDatabase connection() const { return m_db; }
 
@@ -138,6 +152,7 @@ private:
     bool m_readOnly = false;
     int m_schemaVersion = 0;
     QString m_connectionName;
+    std::shared_ptr<const SqlDialect> m_dialect;
     QSqlDatabase m_db;
     QString m_folder;
     int m_transactionDepth = 0;

@@ -21,6 +21,22 @@ ReportDocument longList(int rows)
     return report.build();
 }
 
+// A preview of a long list, shown.
+struct ShownPreview
+{
+    ClinicFixture fixture;
+    ReportPreviewDialog preview{longList(400), fixture.choosers, fixture.prompter};
+    ReportPageView *view = nullptr;
+
+    bool show()
+    {
+        preview.resize(900, 700);
+        preview.show();
+        view = preview.findChild<ReportPageView *>();
+        return QTest::qWaitForWindowExposed(&preview) && view;
+    }
+};
+
 } // namespace
 
 class TestReportPreview : public QObject
@@ -34,14 +50,12 @@ private slots:
 
 void TestReportPreview::movesBetweenPagesAndFollowsTheScroll()
 {
-    ClinicFixture fixture;
-    ReportPreviewDialog preview(longList(400), fixture.choosers, fixture.prompter);
-    preview.resize(900, 700);
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    auto *view = preview.findChild<ReportPageView *>();
+    ShownPreview shown;
+    QVERIFY(shown.show());
+    ReportPreviewDialog &preview = shown.preview;
+    ReportPageView *view = shown.view;
     auto *pageBox = preview.findChild<QSpinBox *>(QStringLiteral("pageBox"));
-    QVERIFY(view && pageBox);
+    QVERIFY(pageBox);
     const int pages = int(preview.report().pages.size());
     QVERIFY(pages > 5);
     QCOMPARE(preview.findChild<QLabel *>(QStringLiteral("pageCountLabel"))->text().trimmed(),
@@ -80,12 +94,10 @@ void TestReportPreview::movesBetweenPagesAndFollowsTheScroll()
 
 void TestReportPreview::zoomKeepsThePageInSight()
 {
-    ClinicFixture fixture;
-    ReportPreviewDialog preview(longList(400), fixture.choosers, fixture.prompter);
-    preview.resize(900, 700);
-    preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
-    auto *view = preview.findChild<ReportPageView *>();
+    ShownPreview shown;
+    QVERIFY(shown.show());
+    ReportPreviewDialog &preview = shown.preview;
+    ReportPageView *view = shown.view;
     // At first the page fills the view's width.
     QVERIFY(qAbs(view->zoom() * preview.report().pageSize.width() - view->viewport()->width()) <
             30);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "db/SqlDialect.h"
+
+#include <QMutex>
+
+// The clinic database on a PostgreSQL server: the column kinds of the schema in PostgreSQL's
+// types, Turkish case and order by ICU, the mark and schema version in a table of their own;
+// writers queue for a transaction-level advisory lock, as SQLite's writers do for the file.
+class PostgresDialect final : public SqlDialect
+{
+public:
+    // The advisory lock every writing transaction takes: the clinic's mark.
+    static constexpr qint64 WriteLock = 0x4B4F5256;
+
+    Engine engine() const override { return Engine::Postgres; }
+    QString driverName() const override { return QStringLiteral("QPSQL"); }
+    QStringList schemaStatements() const override;
+    std::optional<int> schemaVersion(const Database &db) const override;
+    void setSchemaVersion(Database &db, int version) const override;
+    QStringList beginWrite() const override;
+    QString insertStatement(const Database &db, const QString &table,
+                            const QStringList &quotedColumns) const override;
+    qint64 insertedKey(QSqlQuery &query) const override;
+    QHash<QString, int> textLimits(const Database &db, const QString &table) const override;
+    bool isBusy(const QSqlError &error) const override;
+    bool isReadOnly(const QSqlError &error) const override;
+
+    // A statement of schema.sql in PostgreSQL's terms.
+    static QString translated(const QString &statement);
+
+private:
+    QString keyColumn(const Database &db, const QString &table) const;
+
+    mutable QMutex m_keysLock;
+    mutable QHash<QString, QString> m_keys; // table -> its identity column, or empty
+};

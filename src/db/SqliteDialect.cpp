@@ -1,0 +1,81 @@
+#include "SqliteDialect.h"
+
+#include "db/Database.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace {
+
+// SQLite's result codes that the program tells apart.
+constexpr int SqliteBusy = 5;
+constexpr int SqliteReadOnly = 8;
+
+int resultCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+} // namespace
+
+QStringList SqliteDialect::schemaStatements() const
+{
+    return statementsOf(QStringLiteral(":/db/schema.sql")) +
+           statementsOf(QStringLiteral(":/db/schema-sqlite.sql"));
+}
+
+std::optional<int> SqliteDialect::schemaVersion(const Database &db) const
+{
+    QSqlQuery query(db.connection());
+    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next() ||
+        query.value(0).toInt() != Database::ApplicationId)
+        return std::nullopt;
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toInt();
+}
+
+void SqliteDialect::setSchemaVersion(Database &db, int version) const
+{
+    db.exec(QStringLiteral("PRAGMA application_id=%1").arg(Database::ApplicationId));
+    db.exec(QStringLiteral("PRAGMA user_version=%1").arg(version));
+}
+
+QString SqliteDialect::insertStatement(const Database &, const QString &table,
+                                       const QStringList &quotedColumns) const
+{
+    if (quotedColumns.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(table));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Database::quoted(table), quotedColumns.join(u','),
+             QStringList(quotedColumns.size(), QStringLiteral("?")).join(u','));
+}
+
+qint64 SqliteDialect::insertedKey(QSqlQuery &query) const
+{
+    return query.lastInsertId().toLongLong();
+}
+
+QHash<QString, int> SqliteDialect::textLimits(const Database &db, const QString &table) const
+{
+    static const QRegularExpression sized(QStringLiteral("^VARCHAR\\((\\d+)\\)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, int> columns;
+    QSqlQuery info = db.exec(QStringLiteral("PRAGMA table_info(%1)").arg(Database::quoted(table)));
+    while (info.next()) {
+        const auto match = sized.match(info.value(2).toString());
+        if (match.hasMatch())
+            columns.insert(info.value(1).toString(), match.captured(1).toInt());
+    }
+    return columns;
+}
+
+bool SqliteDialect::isBusy(const QSqlError &error) const
+{
+    return resultCode(error) == SqliteBusy;
+}
+
+bool SqliteDialect::isReadOnly(const QSqlError &error) const
+{
+    return resultCode(error) == SqliteReadOnly;
+}

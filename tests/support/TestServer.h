@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/ServerAddress.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The PostgreSQL server that ./test starts for the tests (KORVELA_TEST_POSTGRES). Each test
+// takes a database of its own from it, made empty.
+namespace TestServer {
+
+// The server's address; none when no server was started (the test then skips).
+std::optional<ServerAddress> address();
+
+// A new, empty database named name on the server (dropped first when it is there), and its
+// address. Fails the test's expectations with a message when it cannot be made.
+std::optional<ServerAddress> freshDatabase(const QString &name);
+
+// The tables of a database, after running the statement first when one is given.
+QStringList tables(const ServerAddress &database, const char *statement = nullptr);
+
+} // namespace TestServer
+
+// Skips the test when ./test started no server.
+#define REQUIRE_TEST_SERVER()                                                                      \
+    do {                                                                                           \
+        if (!TestServer::address())                                                                \
+            QSKIP("KORVELA_TEST_POSTGRES is not set: ./test starts a server and sets it");         \
+    } while (false)
