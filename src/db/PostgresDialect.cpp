@@ -97,11 +97,7 @@ QString PostgresDialect::keyColumn(const Database &db, const QString &table) con
 QString PostgresDialect::insertStatement(const Database &db, const QString &table,
                                          const QStringList &quotedColumns) const
 {
-    QString sql = quotedColumns.isEmpty()
-                      ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(table))
-                      : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(Database::quoted(table), quotedColumns.join(u','),
-                                 QStringList(quotedColumns.size(), QStringLiteral("?")).join(u','));
+    QString sql = plainInsert(table, quotedColumns);
     if (const QString key = keyColumn(db, table); !key.isEmpty())
         sql += QStringLiteral(" RETURNING ") + Database::quoted(key);
     return sql;

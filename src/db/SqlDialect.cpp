@@ -1,5 +1,6 @@
 #include "SqlDialect.h"
 
+#include "db/Database.h"
 #include "db/StarterData.h"
 
 QStringList SqlDialect::statementsOf(const QString &resource)
@@ -17,4 +18,13 @@ QStringList SqlDialect::statementsOf(const QString &resource)
     if (!current.trimmed().isEmpty())
         statements << current;
     return statements;
+}
+
+QString SqlDialect::plainInsert(const QString &table, const QStringList &quotedColumns)
+{
+    if (quotedColumns.isEmpty())
+        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(table));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Database::quoted(table), quotedColumns.join(u','),
+             QStringList(quotedColumns.size(), QStringLiteral("?")).join(u','));
 }

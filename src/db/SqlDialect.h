@@ -57,4 +57,6 @@ public:
 protected:
     // The statements of a schema file, separated by lines holding a single ';'.
     static QStringList statementsOf(const QString &resource);
+    // An INSERT of the columns with one '?' each, or of the defaults alone.
+    static QString plainInsert(const QString &table, const QStringList &quotedColumns);
 };

@@ -44,11 +44,7 @@ void SqliteDialect::setSchemaVersion(Database &db, int version) const
 QString SqliteDialect::insertStatement(const Database &, const QString &table,
                                        const QStringList &quotedColumns) const
 {
-    if (quotedColumns.isEmpty())
-        return QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(table));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(Database::quoted(table), quotedColumns.join(u','),
-             QStringList(quotedColumns.size(), QStringLiteral("?")).join(u','));
+    return plainInsert(table, quotedColumns);
 }
 
 qint64 SqliteDialect::insertedKey(QSqlQuery &query) const
