@@ -122,6 +122,32 @@ QHash<QString, int> PostgresDialect::textLimits(const Database &db, const QStrin
     return columns;
 }
 
+// A trigram index (pg_trgm) on the column's trlower() answers LIKE '%piece%'.
+QString PostgresDialect::searchSource(const QString &table, const QString &key,
+                                      const QString &column) const
+{
+    return QStringLiteral("(SELECT %1 AS found FROM %2 WHERE trlower(%3) LIKE ?) AS arama JOIN %2 "
+                          "ON %1 = found")
+        .arg(Database::quoted(key), Database::quoted(table), Database::quoted(column));
+}
+
+QString PostgresDialect::searchCount(const QString &table, const QString &column) const
+{
+    return QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE trlower(%2) LIKE ? LIMIT "
+                          "?) AS aday")
+        .arg(Database::quoted(table), Database::quoted(column));
+}
+
+QString PostgresDialect::searchPhrase(const QString &lowerPiece) const
+{
+    // The piece is text to find: LIKE's own signs in it are escaped.
+    QString escaped = lowerPiece;
+    escaped.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'%', QStringLiteral("\\%"))
+        .replace(u'_', QStringLiteral("\\_"));
+    return u'%' + escaped + u'%';
+}
+
 bool PostgresDialect::isBusy(const QSqlError &error) const
 {
     return BusyStates.contains(error.nativeErrorCode());

@@ -13,11 +13,6 @@ namespace {
 constexpr qsizetype LookedUpCharacters = 4;
 constexpr qsizetype RunLength = 3;
 
-QString quoted(const QString &identifier)
-{
-    return u'"' + QString(identifier).replace(u'"', QStringLiteral("\"\"")) + u'"';
-}
-
 // The last characters of text as the index holds them (whole characters: a character beyond
 // the Basic Multilingual Plane is a pair of UTF-16 units), or nothing when text has fewer than
 // RunLength characters or a broken pair.
@@ -46,10 +41,9 @@ std::optional<QString> lastCharacters(QStringView text)
 
 } // namespace
 
-SearchIndex::SearchIndex(QString table, QString key, QString column, QString phrase)
-    : m_table(std::move(table))
-    , m_key(std::move(key))
-    , m_column(std::move(column))
+SearchIndex::SearchIndex(QString source, QString count, QString phrase)
+    : m_source(std::move(source))
+    , m_count(std::move(count))
     , m_phrase(std::move(phrase))
 {
 }
@@ -63,24 +57,12 @@ std::optional<SearchIndex> SearchIndex::lookup(const Database &db, const QString
     const std::optional<QString> ending = lastCharacters(text);
     if (!ending)
         return std::nullopt;
-    // One phrase, quoted as a name is: whatever the text holds (quotes, AND, *, :, brackets) is
-    // text to find, not the index's query syntax.
-    return SearchIndex(table, key, column, quoted(*ending));
-}
-
-QString SearchIndex::source() const
-{
-    return QStringLiteral("(SELECT rowid AS found FROM %1 WHERE %2 MATCH ?) CROSS JOIN %3 ON %4 = "
-                          "found")
-        .arg(quoted(m_table + QStringLiteral("_arama")), quoted(m_column), quoted(m_table),
-             quoted(m_key));
+    const SqlDialect &dialect = db.dialect();
+    return SearchIndex(dialect.searchSource(table, key, column), dialect.searchCount(table, column),
+                       dialect.searchPhrase(*ending));
 }
 
 int SearchIndex::candidates(const Database &db, int atMost) const
 {
-    return db
-        .scalar(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 MATCH ? LIMIT ?)")
-                    .arg(quoted(m_table + QStringLiteral("_arama")), quoted(m_column)),
-                {m_phrase, atMost})
-        .toInt();
+    return db.scalar(m_count, {m_phrase, atMost}).toInt();
 }

@@ -8,9 +8,10 @@
 
 class Database;
 
-// The search index of the patient and examination lists (schema version 3 on): beside a table
-// a trigram full-text table "<table>_arama" holding the columns the list is searched by,
-// lower-cased by Turkish rules (trlower), under the row's key. A search for a piece of text asks
+// The search index of the patient and examination lists (schema version 3 on): the columns the
+// list is searched by, lower-cased by Turkish rules (trlower), cut into runs of three characters
+// — in a SQLite file a trigram full-text table "<table>_arama" under the row's key, on a server
+// trigram indexes on the columns (the dialect says which). A search for a piece of text asks
 // the index for the rows whose text holds the piece's last characters, and trcontains()
 // then judges only those rows instead of every row: the rows found are exactly the ones
 // trcontains() finds alone.
@@ -30,17 +31,16 @@ public:
     // A FROM clause: the rows the index names, joined to the table with the index walked
     // first; their key is also named "found", which orders them as the index holds them.
     // It takes one parameter, phrase().
-    QString source() const;
+    QString source() const { return m_source; }
     QVariant phrase() const { return m_phrase; }
 
     // How many rows the index names, counted up to atMost.
     int candidates(const Database &db, int atMost) const;
 
 private:
-    SearchIndex(QString table, QString key, QString column, QString phrase);
+    SearchIndex(QString source, QString count, QString phrase);
 
-    QString m_table;
-    QString m_key;
-    QString m_column;
+    QString m_source;
+    QString m_count;
     QString m_phrase;
 };

@@ -49,6 +49,15 @@ public:
     // The longest text each VARCHAR column of the table takes.
     virtual QHash<QString, int> textLimits(const Database &db, const QString &table) const = 0;
 
+    // The search index (see SearchIndex): a FROM clause naming the rows of table whose column,
+    // lower-cased by Turkish rules, holds the lower-cased piece, joined to the table, with the
+    // key also named "found"; it takes one parameter, searchPhrase(piece).
+    virtual QString searchSource(const QString &table, const QString &key,
+                                 const QString &column) const = 0;
+    // A query of at most '?' rows the index names for searchPhrase(piece), counted.
+    virtual QString searchCount(const QString &table, const QString &column) const = 0;
+    virtual QString searchPhrase(const QString &lowerPiece) const = 0;
+
     // A failure because another workstation holds a lock: worth trying again shortly.
     virtual bool isBusy(const QSqlError &error) const = 0;
     // A failure because the connection may only read.

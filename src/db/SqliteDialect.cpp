@@ -66,6 +66,29 @@ QHash<QString, int> SqliteDialect::textLimits(const Database &db, const QString 
     return columns;
 }
 
+// A trigram full-text table "<table>_arama" beside the table, kept by triggers.
+QString SqliteDialect::searchSource(const QString &table, const QString &key,
+                                    const QString &column) const
+{
+    return QStringLiteral("(SELECT rowid AS found FROM %1 WHERE %2 MATCH ?) CROSS JOIN %3 ON %4 = "
+                          "found")
+        .arg(Database::quoted(table + QStringLiteral("_arama")), Database::quoted(column),
+             Database::quoted(table), Database::quoted(key));
+}
+
+QString SqliteDialect::searchCount(const QString &table, const QString &column) const
+{
+    return QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 WHERE %2 MATCH ? LIMIT ?)")
+        .arg(Database::quoted(table + QStringLiteral("_arama")), Database::quoted(column));
+}
+
+QString SqliteDialect::searchPhrase(const QString &lowerPiece) const
+{
+    // One phrase, quoted as a name is: whatever the piece holds (quotes, AND, *, :, brackets)
+    // is text to find, not the index's query syntax.
+    return Database::quoted(lowerPiece);
+}
+
 bool SqliteDialect::isBusy(const QSqlError &error) const
 {
     return resultCode(error) == SqliteBusy;

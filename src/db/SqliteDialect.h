@@ -17,6 +17,10 @@ public:
                             const QStringList &quotedColumns) const override;
     qint64 insertedKey(QSqlQuery &query) const override;
     QHash<QString, int> textLimits(const Database &db, const QString &table) const override;
+    QString searchSource(const QString &table, const QString &key,
+                         const QString &column) const override;
+    QString searchCount(const QString &table, const QString &column) const override;
+    QString searchPhrase(const QString &lowerPiece) const override;
     bool isBusy(const QSqlError &error) const override;
     bool isReadOnly(const QSqlError &error) const override;
 };

@@ -1,5 +1,6 @@
 #include "TestServer.h"
 #include "db/Database.h"
+#include "db/PatientRepository.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -37,6 +38,20 @@ QMap<QString, QString> layoutOf(const Database &db)
     return layout;
 }
 
+// A new clinic in a file and one on the test server, side by side.
+struct BothEngines
+{
+    explicit BothEngines(const QString &name)
+    {
+        server.openServer(*TestServer::freshDatabase(name), QString());
+        file.open(folder.path());
+    }
+
+    QTemporaryDir folder;
+    Database file;
+    Database server;
+};
+
 } // namespace
 
 class TestServerDatabase : public QObject
@@ -48,6 +63,7 @@ private slots:
     void writesGiveKeysAndKeepTheRules();
     void refusesWhatIsNoClinicOfItsOwn();
     void turkishRulesAsInTheFile();
+    void searchesFindTheSameRows();
 };
 
 void TestServerDatabase::aNewClinicMatchesTheFileOne()
@@ -187,11 +203,9 @@ void TestServerDatabase::refusesWhatIsNoClinicOfItsOwn()
 void TestServerDatabase::turkishRulesAsInTheFile()
 {
     REQUIRE_TEST_SERVER();
-    Database server;
-    server.openServer(*TestServer::freshDatabase("korvela_turkce"), QString());
-    QTemporaryDir folder;
-    Database file;
-    file.open(folder.path());
+    BothEngines both("korvela_turkce");
+    Database &file = both.file;
+    Database &server = both.server;
     const QString sql = QStringLiteral(
         "SELECT trlower('DİYARBAKIR IĞDIR'), trcontains('ŞIRNAK', 'ırn'), "
         "trcontains('istanbul', 'İST'), trcontains('IRMAK', 'irmak'), trcontains(1234567, '345'), "
@@ -217,6 +231,48 @@ void TestServerDatabase::turkishRulesAsInTheFile()
             ordered << row.value(0).toString();
         QCOMPARE(ordered.join(u' '), QStringLiteral("Cansu çiğdem ılgın Irmak İlknur ipek oya "
                                                     "Ömür sena Şule Zeynep"));
+    }
+}
+
+void TestServerDatabase::searchesFindTheSameRows()
+{
+    // The registry's search, through the search index where the text is long enough, finds the
+    // same patients in the same order on both engines.
+    REQUIRE_TEST_SERVER();
+    BothEngines both("korvela_arama");
+    Database &file = both.file;
+    Database &server = both.server;
+    const std::tuple<const char *, const char *, const char *, qint64> patients[] = {
+        {"AYŞE", "IŞIK", "12345678901", 1001},        {"Ayşegül", "Işıkoğlu", "22345678901", 1002},
+        {"IŞIL", "ÇAĞLAR", "32345678901", 21001},     {"ışıl", "yılmaz", "42345612345", 1003},
+        {"İPEK", "50% İNDİRİM", "52345678901", 1004}, {"a_b", "C\\D", "62345678901", 1005},
+    };
+    for (Database *db : {&file, &server})
+        for (const auto &[name, surname, tc, fileNo] : patients)
+            db->insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), name},
+                                                    {QStringLiteral("Soyadi"), surname},
+                                                    {QStringLiteral("TCNo"), tc},
+                                                    {QStringLiteral("DosyaNo"), fileNo}});
+    using Column = PatientRepository::SearchColumn;
+    const std::pair<Column, const char *> searches[] = {
+        {Column::Adi, "ayşe"},    {Column::Adi, "AYŞEG"},    {Column::Adi, "ışıl"},
+        {Column::Adi, "IŞI"},     {Column::Adi, "ş"},        {Column::Adi, "a_b"},
+        {Column::Adi, "_"},       {Column::Soyadi, "% i"},   {Column::Soyadi, "ışık"},
+        {Column::Soyadi, "c\\d"}, {Column::TCNo, "2345"},    {Column::TCNo, "612345"},
+        {Column::DosyaNo, "100"}, {Column::DosyaNo, "1001"},
+    };
+    for (const auto &[column, text] : searches) {
+        QStringList found[2];
+        int engine = 0;
+        for (Database *db : {&file, &server}) {
+            QSqlQuery query =
+                db->exec(PatientRepository(*db).reportQuery(column, QString::fromUtf8(text)));
+            while (query.next())
+                found[engine] << query.value(1).toString() + u' ' + query.value(2).toString();
+            ++engine;
+        }
+        QCOMPARE(found[1], found[0]);
+        QVERIFY2(!found[0].isEmpty(), text);
     }
 }
 
