@@ -2,7 +2,6 @@
 
 #include "db/Database.h"
 
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlError>
 
@@ -77,19 +76,15 @@ QStringList PostgresDialect::beginWrite() const
 
 QString PostgresDialect::keyColumn(const Database &db, const QString &table) const
 {
-    {
-        QMutexLocker locked(&m_keysLock);
-        const auto known = m_keys.constFind(table);
-        if (known != m_keys.cend())
-            return *known;
-    }
+    const auto known = m_keys.constFind(table);
+    if (known != m_keys.cend())
+        return *known;
     const QString key =
         db.scalar(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
                                  "table_schema = current_schema() AND table_name = ? AND "
                                  "is_identity = 'YES'"),
                   {table})
             .toString();
-    QMutexLocker locked(&m_keysLock);
     m_keys.insert(table, key);
     return key;
 }

@@ -2,7 +2,7 @@
 
 #include "db/SqlDialect.h"
 
-#include <QMutex>
+#include <QHash>
 
 // The clinic database on a PostgreSQL server: the column kinds of the schema in PostgreSQL's
 // types, Turkish case and order by ICU, the mark and schema version in a table of their own;
@@ -36,6 +36,6 @@ public:
 private:
     QString keyColumn(const Database &db, const QString &table) const;
 
-    mutable QMutex m_keysLock;
-    mutable QHash<QString, QString> m_keys; // table -> its identity column, or empty
+    // Table -> its identity column, or empty. A dialect serves one connection, on its thread.
+    mutable QHash<QString, QString> m_keys;
 };

@@ -461,12 +461,22 @@ void ReportPaginator::placeFlowing(const ReportBand &band, MeasuredBand measured
     }
 }
 
-ReportPaginator::MeasuredBand ReportPaginator::measureBody(qsizetype index)
+qreal ReportPaginator::bodyHeight(qsizetype index)
 {
-    const auto ahead = m_measuredAhead.constFind(index);
-    if (ahead != m_measuredAhead.cend())
-        return *ahead;
-    return m_measuredAhead.insert(index, measure(m_document.body[index])).value();
+    auto ahead = m_measuredAhead.constFind(index);
+    if (ahead == m_measuredAhead.cend())
+        ahead = m_measuredAhead.insert(index, measure(m_document.body[index]));
+    return ahead->height;
+}
+
+ReportPaginator::MeasuredBand ReportPaginator::takeMeasured(qsizetype index)
+{
+    const auto ahead = m_measuredAhead.find(index);
+    if (ahead == m_measuredAhead.end())
+        return measure(m_document.body[index]);
+    MeasuredBand measured = std::move(*ahead);
+    m_measuredAhead.erase(ahead);
+    return measured;
 }
 
 QList<ReportBand> ReportPaginator::footersOf(int pageNumber, int pageCount) const
@@ -499,7 +509,7 @@ void ReportPaginator::run()
             qreal kept = 0;
             qreal last = 0;
             for (qsizetype j = i; j < body.size(); ++j) {
-                last = measureBody(j).height;
+                last = bodyHeight(j);
                 if (!body[j].keepWithNext)
                     break;
                 kept += last;
@@ -512,8 +522,7 @@ void ReportPaginator::run()
         }
         if (band.kind == BandKind::Detail)
             ++m_rowNumber;
-        placeFlowing(band, measureBody(i));
-        m_measuredAhead.remove(i);
+        placeFlowing(band, takeMeasured(i));
         if (band.kind == BandKind::GroupHeader)
             m_openGroups.push(&band);
         else if (band.kind == BandKind::GroupFooter && !m_openGroups.isEmpty())

@@ -46,8 +46,10 @@ private:
     MeasuredBand measure(const ReportBand &band) const;
     MeasuredItem measureText(const ReportItem &item) const;
     FontMeasure &fontMeasure(const ReportFont &font) const;
-    // A band of the body, measured once though it is looked at before it is placed.
-    MeasuredBand measureBody(qsizetype index);
+    // A band of the body is measured once, though it is looked at before it is placed: its
+    // height, measuring it ahead, and then its measure, taken for placing.
+    qreal bodyHeight(qsizetype index);
+    MeasuredBand takeMeasured(qsizetype index);
     static std::pair<ReportBand, ReportBand> split(const ReportBand &band,
                                                    const MeasuredBand &measured, qreal cut);
 

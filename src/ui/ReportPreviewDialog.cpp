@@ -32,6 +32,15 @@ QAction *toolAction(QToolBar *toolBar, const char *name, const QIcon &icon, cons
     return action;
 }
 
+// A button that needs no words (the zoom and page arrows): its icon alone, or its text where
+// the desktop's theme has no icon for it.
+QAction *iconOnly(QToolBar *toolBar, QAction *action)
+{
+    if (auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(action)))
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    return action;
+}
+
 } // namespace
 
 ReportPreviewDialog::ReportPreviewDialog(const ReportDocument &document, Choosers &choosers,
@@ -72,11 +81,13 @@ void ReportPreviewDialog::buildToolBar()
                        QStringLiteral("PDF olarak kaydet"), QKeySequence::Save),
             &QAction::triggered, this, &ReportPreviewDialog::saveAsPdf);
     toolBar->addSeparator();
-    connect(toolAction(toolBar, "zoomOutAction", QIcon::fromTheme(QStringLiteral("zoom-out")),
-                       QStringLiteral("Uzaklaştır"), QKeySequence::ZoomOut),
+    connect(iconOnly(toolBar, toolAction(toolBar, "zoomOutAction",
+                                         QIcon::fromTheme(QStringLiteral("zoom-out")),
+                                         QStringLiteral("Uzaklaştır"), QKeySequence::ZoomOut)),
             &QAction::triggered, m_view, &ReportPageView::zoomOut);
-    connect(toolAction(toolBar, "zoomInAction", QIcon::fromTheme(QStringLiteral("zoom-in")),
-                       QStringLiteral("Yakınlaştır"), QKeySequence::ZoomIn),
+    connect(iconOnly(toolBar, toolAction(toolBar, "zoomInAction",
+                                         QIcon::fromTheme(QStringLiteral("zoom-in")),
+                                         QStringLiteral("Yakınlaştır"), QKeySequence::ZoomIn)),
             &QAction::triggered, m_view, &ReportPageView::zoomIn);
     connect(toolAction(toolBar, "fitWidthAction",
                        QIcon::fromTheme(QStringLiteral("zoom-fit-width")),
@@ -88,13 +99,13 @@ void ReportPreviewDialog::buildToolBar()
     toolBar->addSeparator();
 
     const int pages = m_view->pageCount();
-    connect(toolAction(toolBar, "firstPageAction",
-                       style()->standardIcon(QStyle::SP_MediaSkipBackward),
-                       QStringLiteral("İlk sayfa")),
+    connect(iconOnly(toolBar, toolAction(toolBar, "firstPageAction",
+                                         style()->standardIcon(QStyle::SP_MediaSkipBackward),
+                                         QStringLiteral("İlk sayfa"))),
             &QAction::triggered, m_view, [this] { m_view->showPage(1); });
-    connect(toolAction(toolBar, "previousPageAction",
-                       style()->standardIcon(QStyle::SP_MediaSeekBackward),
-                       QStringLiteral("Önceki sayfa")),
+    connect(iconOnly(toolBar, toolAction(toolBar, "previousPageAction",
+                                         style()->standardIcon(QStyle::SP_MediaSeekBackward),
+                                         QStringLiteral("Önceki sayfa"))),
             &QAction::triggered, m_view, [this] { m_view->showPage(m_view->currentPage() - 1); });
     m_pageBox = new QSpinBox(toolBar);
     m_pageBox->setObjectName(QStringLiteral("pageBox"));
@@ -107,20 +118,14 @@ void ReportPreviewDialog::buildToolBar()
     auto *count = new QLabel(QStringLiteral(" / %1 ").arg(pages), toolBar);
     count->setObjectName(QStringLiteral("pageCountLabel"));
     toolBar->addWidget(count);
-    connect(toolAction(toolBar, "nextPageAction",
-                       style()->standardIcon(QStyle::SP_MediaSeekForward),
-                       QStringLiteral("Sonraki sayfa")),
+    connect(iconOnly(toolBar, toolAction(toolBar, "nextPageAction",
+                                         style()->standardIcon(QStyle::SP_MediaSeekForward),
+                                         QStringLiteral("Sonraki sayfa"))),
             &QAction::triggered, m_view, [this] { m_view->showPage(m_view->currentPage() + 1); });
-    connect(toolAction(toolBar, "lastPageAction",
-                       style()->standardIcon(QStyle::SP_MediaSkipForward),
-                       QStringLiteral("Son sayfa")),
+    connect(iconOnly(toolBar, toolAction(toolBar, "lastPageAction",
+                                         style()->standardIcon(QStyle::SP_MediaSkipForward),
+                                         QStringLiteral("Son sayfa"))),
             &QAction::triggered, m_view, [this] { m_view->showPage(m_view->pageCount()); });
-    // The arrows need no words: only the printing, saving and fitting buttons keep theirs.
-    for (const char *name : {"zoomOutAction", "zoomInAction", "firstPageAction",
-                             "previousPageAction", "nextPageAction", "lastPageAction"})
-        if (auto *button = qobject_cast<QToolButton *>(
-                toolBar->widgetForAction(findChild<QAction *>(QLatin1String(name)))))
-            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     connect(m_pageBox, &QSpinBox::valueChanged, m_view, &ReportPageView::showPage);
     connect(m_view, &ReportPageView::currentPageChanged, m_pageBox, [this](int page) {

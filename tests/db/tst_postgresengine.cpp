@@ -1,4 +1,4 @@
-#include "core/ServerAddress.h"
+#include "TestServer.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -17,12 +17,8 @@ private slots:
 
 void TestPostgresEngine::turkishRulesOnTheTestServer()
 {
-    const QString url = qEnvironmentVariable("KORVELA_TEST_POSTGRES");
-    if (url.isEmpty())
-        QSKIP("KORVELA_TEST_POSTGRES is not set: ./test starts a server and sets it");
-    QString error;
-    const std::optional<ServerAddress> address = ServerAddress::parse(url, &error);
-    QVERIFY2(address, qPrintable(error));
+    REQUIRE_TEST_SERVER();
+    const std::optional<ServerAddress> address = TestServer::address();
     QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")),
              "Qt's PostgreSQL driver (libqt6sql6-psql) is missing");
     {
