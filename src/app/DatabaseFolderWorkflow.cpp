@@ -10,8 +10,15 @@
 
 DatabaseFolderWorkflow::Choice DatabaseFolderWorkflow::choose(const QString &localFolder) const
 {
-    const QString configured = m_ctx.settings().text(SettingKeys::VeritabaniYOLU);
     Choice choice;
+    if (const DatabaseLocation &location = m_ctx.db().location(); location.onServer()) {
+        // The database is on a server; the folder only keeps the attached files.
+        choice.infoVisible = true;
+        choice.infoText = ServerText.arg(location.server->toString());
+        choice.folder = location.folder;
+        return choice;
+    }
+    const QString configured = m_ctx.settings().text(SettingKeys::VeritabaniYOLU);
     choice.folder = localFolder;
     if (configured.isEmpty())
         return choice;

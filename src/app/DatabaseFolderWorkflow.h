@@ -4,9 +4,10 @@
 
 class ClinicContext;
 
-// Which database the login window works on. The local clinic database is open from the start;
-// when a folder on another computer is configured (VeritabaniYOLU) and holds a database, the
-// connection switches to it before anyone logs in. Otherwise work goes on locally.
+// Which database the login window works on. The local clinic database is open from the start
+// (unless the program opened a database server); when a folder on another computer is
+// configured (VeritabaniYOLU) and holds a database, the connection switches to it before anyone
+// logs in. Otherwise work goes on locally.
 class DatabaseFolderWorkflow
 {
 public:
@@ -17,6 +18,8 @@ public:
         QStringLiteral("Uzak Veritabanı, bağlantıda problem yaşıyoruz. İşleyişi aksatmamak adına "
                        "işleminize devam ediliyor ama veriler uzak bağlantı cihazı yerine yerel "
                        "cihazınıza kaydediliyor olacaktır.");
+
+    static inline const QString ServerText = QStringLiteral("Veritabanı sunucusuna bağlı: %1");
 
     // What the login window shows when it opens.
     struct Choice

@@ -13,13 +13,13 @@ namespace IntegrityCheck {
 
 void startInBackground(ClinicContext &ctx)
 {
-    const QString folder = ctx.db().folder();
+    const DatabaseLocation location = ctx.db().location();
     auto problems = std::make_shared<QString>();
-    QThread *thread = QThread::create([folder, problems] {
+    QThread *thread = QThread::create([location, problems] {
         Database db;
         db.setReadOnly(true);
         try {
-            db.open(folder, false);
+            db.open(location, false);
             *problems = db.quickCheck();
         } catch (const DatabaseError &error) {
             // An unreachable file is the watchdog's business, not a damaged one.

@@ -37,24 +37,25 @@ bool MainMenuWorkflow::exitWithBackup()
                                   QStringLiteral("veritabani(YEDEK)"), QString());
     if (chosen.isEmpty())
         return true;
-    const QString target = chosen + QStringLiteral(".db");
-    const QString folder = m_ctx.db().folder();
-    const qint64 sourceBytes = qMax<qint64>(1, QFileInfo(m_ctx.db().filePath()).size());
+    const QString target = chosen + m_ctx.db().backupSuffix();
+    const DatabaseLocation location = m_ctx.db().location();
     auto checking = std::make_shared<std::atomic_bool>(false);
     try {
+        const qint64 sourceBytes = qMax<qint64>(1, m_ctx.db().storedBytes());
         // A large clinic takes seconds to copy and check: the window keeps answering meanwhile.
         m_ctx.background().run(
             {QStringLiteral("Veritabanı yedekleniyor, lütfen bekleyiniz..."),
-             [folder, target, checking] {
+             [location, target, checking] {
                  Database source;
-                 source.open(folder, false);
+                 source.open(location, false);
                  source.backupTo(target, [checking] { checking->store(true); });
              },
              [sourceBytes, target, checking] {
                  // The copy is most of the way; its check the rest.
                  if (checking->load())
                      return 90;
-                 return int(80 * QFileInfo(Database::backupWorkFile(target)).size() / sourceBytes);
+                 return int(qMin<qint64>(
+                     80, 80 * QFileInfo(Database::backupWorkFile(target)).size() / sourceBytes));
              },
              [checking] {
                  return checking->load()

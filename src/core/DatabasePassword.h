@@ -10,5 +10,8 @@ class UserSettings;
 namespace DatabasePassword {
 
 QString current(const UserSettings &settings);
+// The password to reach the database server: the setting when one is stored, else PGPASSWORD
+// when set, else the default.
+QString forServer(const UserSettings &settings);
 
 } // namespace DatabasePassword

@@ -85,7 +85,11 @@ QDateTime fromSqlStamp(const QVariant &value)
 
 QString sqlDateTextOf(const QString &quotedColumn)
 {
-    return QStringLiteral("strftime('%d.%m.%Y', %1)").arg(quotedColumn);
+    // Read at the stored text's fixed places, as both database engines do alike; a value too
+    // short to be a date gives no text.
+    return QStringLiteral("(CASE WHEN length(%1) >= 10 THEN substr(%1, 9, 2) || '.' || "
+                          "substr(%1, 6, 2) || '.' || substr(%1, 1, 4) END)")
+        .arg(quotedColumn);
 }
 
 QString sqlDateOfText(const QString &quotedColumn)
@@ -97,7 +101,8 @@ QString sqlDateOfText(const QString &quotedColumn)
 
 QString sqlStampTextOf(const QString &quotedColumn)
 {
-    return QStringLiteral("strftime('%d.%m.%Y %H:%M', %1)").arg(quotedColumn);
+    return QStringLiteral("(CASE WHEN length(%2) >= 16 THEN %1 || ' ' || substr(%2, 12, 5) END)")
+        .arg(sqlDateTextOf(quotedColumn), quotedColumn);
 }
 
 } // namespace DateText

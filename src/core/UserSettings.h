@@ -34,6 +34,8 @@ inline constexpr SettingKey EnabizAdresi{SettingKey::Store::Zizozu, "EnabizAdres
 inline constexpr SettingKey EnabizReceteAdresi{SettingKey::Store::Zizozu, "EnabizReceteAdresi"};
 // Password of the clinic database for the server mode; absent means the long-standing default.
 inline constexpr SettingKey VeritabaniSifresi{SettingKey::Store::Zizozu, "VeritabaniSifresi"};
+// The clinic database's PostgreSQL server ("postgresql://user@host:port/db"); absent: the file.
+inline constexpr SettingKey VeritabaniSunucusu{SettingKey::Store::Zizozu, "VeritabaniSunucusu"};
 inline constexpr SettingKey PROTOKOL_NO{SettingKey::Store::Korvela, "PROTOKOL_NO"};
 inline constexpr SettingKey YkullaniciAdi{SettingKey::Store::Korvela, "YkullaniciAdi"};
 inline constexpr SettingKey YAktif{SettingKey::Store::Korvela, "YAktif"};

@@ -45,7 +45,7 @@ std::optional<qint64> highestIn(const Database &db, const QString &table)
 {
     const QVariant value = db.scalar(
         QStringLiteral("SELECT PROTOKOL_NO FROM %1 WHERE length(PROTOKOL_NO) BETWEEN 1 AND 18 "
-                       "AND PROTOKOL_NO NOT GLOB '*[^0-9]*' "
+                       "AND trim(PROTOKOL_NO, '0123456789') = '' "
                        "ORDER BY length(PROTOKOL_NO) DESC, PROTOKOL_NO DESC LIMIT 1")
             .arg(table));
     if (!value.isValid())

@@ -42,7 +42,7 @@ ClinicContext::ClinicContext(std::unique_ptr<Database> database,
 
 void ClinicContext::startPolling()
 {
-    m_poller->start(m_database->folder());
+    m_poller->start(m_database->location());
 }
 
 ClinicContext::~ClinicContext()

@@ -25,9 +25,9 @@ public:
     // Set while a result is on its way to the window's thread.
     std::atomic_bool pending{false};
 
-    void begin(const QString &folder)
+    void begin(const DatabaseLocation &location)
     {
-        m_folder = folder;
+        m_location = location;
         // A connection belongs to the thread that made it: this one is made on the poll's own.
         if (!m_db) {
             m_db = std::make_unique<Database>(ClinicPoller::BusyTimeoutMs);
@@ -53,7 +53,7 @@ private:
         if (m_db->isOpen())
             return true;
         try {
-            m_db->open(m_folder, false);
+            m_db->open(m_location, false);
             return true;
         } catch (const DatabaseError &) {
             return false;
@@ -80,7 +80,7 @@ private:
 
     const Clock &m_clock;
     std::unique_ptr<Database> m_db;
-    QString m_folder;
+    DatabaseLocation m_location;
     QString m_chatId;
     QTimer *m_timer = nullptr;
     qint64 m_tick = 0;
@@ -133,7 +133,7 @@ ClinicPoller::~ClinicPoller()
     qCWarning(lcDb) << "poller thread did not stop; left to end with the program";
 }
 
-void ClinicPoller::start(const QString &folder)
+void ClinicPoller::start(const DatabaseLocation &location)
 {
     if (!m_thread) {
         m_thread = new QThread;
@@ -147,7 +147,7 @@ void ClinicPoller::start(const QString &folder)
         QMetaObject::invokeMethod(m_worker,
                                   [worker = m_worker, chatId] { worker->setChatId(chatId); });
     }
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker, folder] { worker->begin(folder); });
+    QMetaObject::invokeMethod(m_worker, [worker = m_worker, location] { worker->begin(location); });
 }
 
 bool ClinicPoller::isRunning() const

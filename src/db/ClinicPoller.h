@@ -6,6 +6,7 @@
 
 #include <optional>
 
+struct DatabaseLocation;
 class Clock;
 class Database;
 class PollWorker;
@@ -47,8 +48,8 @@ public:
     // Stops the thread; a thread stuck on an unreachable share is left to end with the program.
     ~ClinicPoller() override;
 
-    // Starts polling the database in folder (again, after a change of folder).
-    void start(const QString &folder);
+    // Starts polling the database at location (again, after a change of database).
+    void start(const DatabaseLocation &location);
     bool isRunning() const;
     // This workstation's chat id, whose unread messages are counted.
     void setChatId(const QString &chatId);

@@ -98,7 +98,7 @@ bool ConnectionGuard::checkBeforeAction()
     if (m_ended)
         return false;
     BusyScope busy(*this);
-    if (!QFileInfo::exists(ClinicPaths::databaseFile(m_db.folder())))
+    if (!m_db.location().onServer() && !QFileInfo::exists(ClinicPaths::databaseFile(m_db.folder())))
         m_prompter.warn(QStringLiteral("Veritabanı bağlantısı Olmadığını görüyoruz. \n"
                                        "Lütfen bağlantınızı kontrol edin...\n"
                                        "(Veritabanı dosyasına erişilemiyor.)"));

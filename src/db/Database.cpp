@@ -7,6 +7,7 @@
 #include "core/ServerAddress.h"
 #include "db/Migrations.h"
 #include "db/PostgresDialect.h"
+#include "db/ServerDump.h"
 #include "db/SqlFunctions.h"
 #include "db/SqliteDialect.h"
 #include "db/StarterData.h"
@@ -72,12 +73,27 @@ Database::~Database()
 
 QString Database::filePath() const
 {
-    return m_folder.isEmpty() ? QString() : ClinicPaths::databaseFile(m_folder);
+    return m_location.folder.isEmpty() || m_location.onServer()
+               ? QString()
+               : ClinicPaths::databaseFile(m_location.folder);
+}
+
+void Database::useDialect(std::shared_ptr<const SqlDialect> dialect)
+{
+    m_textLimits.clear();
+    const bool sameDriver = m_dialect->driverName() == dialect->driverName();
+    m_dialect = std::move(dialect);
+    if (sameDriver)
+        return;
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+    m_db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
 }
 
 void Database::open(const QString &folder, bool createIfMissing)
 {
     close();
+    useDialect(std::make_shared<SqliteDialect>());
     const QString file = ClinicPaths::databaseFile(folder);
     if (!QFileInfo::exists(file)) {
         if (!createIfMissing)
@@ -91,7 +107,7 @@ void Database::open(const QString &folder, bool createIfMissing)
                 throw;
         }
     }
-    m_folder = folder;
+    m_location = DatabaseLocation{folder, std::nullopt, QString()};
     openConnection(connectionUri(file, m_readOnly ? "ro" : "rw"));
     try {
         verifyClinicDatabase();
@@ -101,15 +117,11 @@ void Database::open(const QString &folder, bool createIfMissing)
     }
 }
 
-void Database::openServer(const ServerAddress &address, const QString &password, bool createIfEmpty)
+void Database::connectServer(const ServerAddress &address, const QString &password)
 {
     close();
-    m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_connectionName);
-    m_dialect = std::make_shared<PostgresDialect>();
-    m_db = QSqlDatabase::addDatabase(m_dialect->driverName(), m_connectionName);
-    m_textLimits.clear();
-    m_folder.clear();
+    useDialect(std::make_shared<PostgresDialect>());
+    m_location = DatabaseLocation{QString(), address, password};
     if (!m_db.isValid())
         throw DatabaseError(QStringLiteral("PostgreSQL sürücüsü (libqt6sql6-psql) kurulu değil; "
                                            "veritabanı sunucusuna bağlanılamaz."));
@@ -118,20 +130,34 @@ void Database::openServer(const ServerAddress &address, const QString &password,
     m_db.setDatabaseName(address.database);
     m_db.setUserName(address.user);
     m_db.setPassword(password);
-    m_db.setConnectOptions(QStringLiteral("connect_timeout=10;application_name=korvelaklinik"));
+    // A writer waits for the clinic's write lock as long as SQLite's would for the file.
+    QString options = QStringLiteral("-clock_timeout=%1").arg(m_busyTimeoutMs);
+    if (m_readOnly)
+        options += QStringLiteral(" -cdefault_transaction_read_only=on");
+    m_db.setConnectOptions(
+        QStringLiteral("connect_timeout=10;application_name=korvelaklinik;options='%1'")
+            .arg(options));
     if (!m_db.open()) {
         const QString reason = m_db.lastError().databaseText().trimmed();
         qCWarning(lcDb).noquote() << "server connection failed:" << address.toString() << reason;
         throw DatabaseError(QStringLiteral("Veritabanı sunucusuna bağlanılamadı (%1): %2")
                                 .arg(address.toString(), reason));
     }
+}
+
+bool Database::serverDatabaseEmpty() const
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                 "table_schema = current_schema()"))
+               .toInt() == 0;
+}
+
+void Database::openServer(const ServerAddress &address, const QString &password, bool createIfEmpty)
+{
+    connectServer(address, password);
     try {
         if (!m_dialect->schemaVersion(*this)) {
-            const bool empty =
-                scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
-                                      "table_schema = current_schema()"))
-                    .toInt() == 0;
-            if (!empty || !createIfEmpty)
+            if (!createIfEmpty || !serverDatabaseEmpty())
                 throw DatabaseError(
                     QStringLiteral("%1 bir KORVELA klinik veritabanı değil; dokunulmadı.")
                         .arg(address.toString()));
@@ -144,9 +170,41 @@ void Database::openServer(const ServerAddress &address, const QString &password,
     }
 }
 
+void Database::createOnServer(const ServerAddress &address, const QString &password,
+                              const std::function<void(Database &)> &fill)
+{
+    connectServer(address, password);
+    try {
+        if (!serverDatabaseEmpty())
+            throw DatabaseError(
+                QStringLiteral("%1 boş değil; klinik yalnızca içinde hiçbir tablo olmayan bir "
+                               "veritabanına taşınır. Veritabanına dokunulmadı.")
+                    .arg(address.toString()));
+        // The server changes its tables inside a transaction too: a failure leaves it empty.
+        transaction([&] {
+            createSchema(*this);
+            if (fill)
+                fill(*this);
+        });
+        verifyClinicDatabase();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::open(const DatabaseLocation &location, bool createIfMissing)
+{
+    if (location.server)
+        openServer(*location.server, location.password, createIfMissing);
+    else
+        open(location.folder, createIfMissing);
+    m_location.folder = location.folder;
+}
+
 void Database::reopen()
 {
-    open(m_folder, false);
+    open(DatabaseLocation(m_location), false);
 }
 
 void Database::setReadOnly(bool readOnly)
@@ -233,7 +291,7 @@ void Database::create(const QString &folder)
         QStringLiteral(".veritabani-%1.yeni").arg(QRandomGenerator::global()->generate()));
     {
         Database db;
-        db.m_folder = folder;
+        db.m_location.folder = folder;
         try {
             db.openConnection(connectionUri(temp, "rwc"));
             createSchema(db);
@@ -303,58 +361,31 @@ DatabaseError failure(const SqlDialect &dialect, const QString &sql, const QSqlE
         return DatabaseError(QStringLiteral("Veritabanı şu anda başka bir iş istasyonunun "
                                             "kaydıyla meşgul; lütfen biraz sonra tekrar deneyiniz. "
                                             "(%1)")
-                                 .arg(error.text()),
+                                 .arg(dialect.message(error)),
                              true);
     if (dialect.isReadOnly(error))
         return DatabaseError(
             QStringLiteral("Veritabanı salt okunur açık; değişiklik kaydedilemez. (%1)")
-                .arg(error.text()));
-    return DatabaseError(error.text());
+                .arg(dialect.message(error)));
+    return DatabaseError(dialect.message(error));
 }
 
 } // namespace
 
 bool Database::probe()
 {
-    if (!m_db.isOpen() || !QFileInfo::exists(filePath()))
+    if (!m_db.isOpen() || (!m_location.onServer() && !QFileInfo::exists(filePath())))
         return false;
-    // Starting a read touches the file, so an unreachable share shows up here.
+    // Starting a read touches the file (or the server), so an unreachable one shows up here.
     QSqlQuery query(m_db);
-    if (query.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1")))
+    if (query.exec(m_dialect->probeStatement()))
         return true;
     return m_dialect->isBusy(query.lastError());
 }
 
 QString Database::quickCheck() const
 {
-    // Table by table, each in a read of its own: another workstation's write waits at most for
-    // the check of one table, never for the whole file (seconds on a clinic of ten years).
-    constexpr int MostProblems = 20;
-    QStringList problems;
-    try {
-        for (const QSqlRecord &table : records(QStringLiteral(
-                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
-            QString name = table.value(0).toString();
-            name.replace(u'"', QStringLiteral("\"\""));
-            try {
-                for (const QSqlRecord &row :
-                     records(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(name)))
-                    if (const QString line = row.value(0).toString(); line != QLatin1String("ok"))
-                        problems << line;
-            } catch (const DatabaseError &error) {
-                // A table kept busy by other workstations is not damaged, only left unchecked.
-                if (!error.isBusy())
-                    throw DatabaseError(table.value(0).toString() + QStringLiteral(": ") +
-                                        error.message());
-                qCInfo(lcDb).noquote() << "quick check skipped a busy table:" << name;
-            }
-            if (problems.size() >= MostProblems)
-                break;
-        }
-    } catch (const DatabaseError &error) {
-        problems << error.message();
-    }
-    return problems.mid(0, MostProblems).join(u'\n');
+    return m_dialect->damage(*this);
 }
 
 QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
@@ -363,14 +394,15 @@ QSqlQuery Database::exec(const QString &sql, const QVariantList &params) const
         throw DatabaseError(ClosedText);
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
+    const QString text = m_dialect->statement(sql);
     // A statement without parameters runs as it is: PostgreSQL prepares neither the statements
     // of a transaction nor those that change the schema.
     if (params.isEmpty()) {
-        if (!query.exec(sql))
+        if (!query.exec(text))
             throw failure(*m_dialect, sql, query.lastError());
         return query;
     }
-    if (!query.prepare(sql))
+    if (!query.prepare(text))
         throw failure(*m_dialect, sql, query.lastError());
     for (const QVariant &param : params)
         query.addBindValue(param);
@@ -441,7 +473,7 @@ void Database::checkTextLengths(const QString &table, const Fields &fields)
     if (limits == m_textLimits.end())
         limits = m_textLimits.insert(table, m_dialect->textLimits(*this, table));
     for (const auto &[column, value] : fields) {
-        const int limit = limits->value(column, -1);
+        const int limit = limits->value(SqlDialect::folded(column), -1);
         if (limit >= 0 && value.typeId() == QMetaType::QString && value.toString().size() > limit)
             throw DatabaseError(QStringLiteral("\"%1\" alanına en fazla %2 karakter yazılabilir "
                                                "(girilen: %3 karakter).")
@@ -488,18 +520,33 @@ QString Database::backupWorkFile(const QString &targetFile)
     return targetFile + QStringLiteral(".yeni");
 }
 
+QString Database::backupSuffix() const
+{
+    return m_location.onServer() ? QStringLiteral(".dump") : QStringLiteral(".db");
+}
+
+qint64 Database::storedBytes() const
+{
+    if (!m_location.onServer())
+        return QFileInfo(filePath()).size();
+    return scalar(QStringLiteral("SELECT pg_database_size(current_database())")).toLongLong();
+}
+
 void Database::backupTo(const QString &targetFile, const std::function<void()> &copied) const
 {
     // Replacing the file in use would cut every workstation off its data.
     const QFileInfo target(targetFile);
-    if (target.exists() && target.canonicalFilePath() == QFileInfo(filePath()).canonicalFilePath())
+    if (!m_location.onServer() && target.exists() &&
+        target.canonicalFilePath() == QFileInfo(filePath()).canonicalFilePath())
         throw DatabaseError(QStringLiteral("Yedek, kullanılan veritabanının üzerine yazılamaz: %1")
                                 .arg(nativePath(targetFile)));
-    // VACUUM INTO reads one consistent snapshot and writes a compact, complete copy.
     const QString temp = backupWorkFile(targetFile);
     QFile::remove(temp);
     try {
-        exec(QStringLiteral("VACUUM INTO ?"), {temp});
+        if (m_location.onServer())
+            ServerDump::write(m_location, temp);
+        else // VACUUM INTO reads one consistent snapshot and writes a compact, complete copy.
+            exec(QStringLiteral("VACUUM INTO ?"), {temp});
     } catch (const DatabaseError &) {
         QFile::remove(temp);
         throw;
@@ -508,9 +555,15 @@ void Database::backupTo(const QString &targetFile, const std::function<void()> &
         copied();
     // A copy that cannot be read back whole is no backup.
     QString problems;
-    {
+    if (m_location.onServer()) {
+        try {
+            ServerDump::check(temp);
+        } catch (const DatabaseError &error) {
+            problems = error.message();
+        }
+    } else {
         Database copy(m_busyTimeoutMs);
-        copy.m_folder = QFileInfo(temp).absolutePath();
+        copy.m_location.folder = QFileInfo(temp).absolutePath();
         try {
             copy.openConnection(connectionUri(temp, "ro"));
             for (const QSqlRecord &row : copy.records(QStringLiteral("PRAGMA integrity_check(20)")))

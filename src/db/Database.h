@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/DatabaseError.h"
+#include "db/DatabaseLocation.h"
 #include "db/SqlDialect.h"
 #include "db/SqlStatement.h"
 
@@ -17,8 +18,8 @@
 #include <utility>
 
 // The clinic database: one SQLite file, veritabani.db, in the clinic folder (which may be a
-// shared network folder that several workstations use at once). One object per connection.
-struct ServerAddress;
+// shared network folder that several workstations use at once), or a database on a PostgreSQL
+// server. One object per connection.
 
 class Database
 {
@@ -51,33 +52,44 @@ public:
     // new, empty clinic database is created first. A file that is not a clinic database, or
     // one written by a newer program, is refused and left as it is. Throws DatabaseError.
     void open(const QString &folder, bool createIfMissing = true);
+    // Opens the database where location says: the file in its folder or, in server mode, the
+    // database on the server (see openServer); folder() is the location's folder either way.
+    void open(const DatabaseLocation &location, bool createIfMissing = true);
     // Opens the clinic database on a PostgreSQL server. An empty database (no tables) is made a
     // new clinic database first when createIfEmpty is set; a database holding anything else, or
     // one written by a newer program, is refused and left as it is. The password is never
     // shown or logged. Throws DatabaseError.
     void openServer(const ServerAddress &address, const QString &password,
                     bool createIfEmpty = true);
+    // Makes the empty database on a server a new clinic database and opens it; refuses, leaving
+    // it untouched, a database that holds any table. fill runs in the same transaction after
+    // the schema is made: when it throws, the database is left as empty as it was. Throws
+    // DatabaseError.
+    void createOnServer(const ServerAddress &address, const QString &password,
+                        const std::function<void(Database &)> &fill = {});
     // Creates a new clinic database in folder (creating the folder). Refuses when the folder
     // already holds one; the existing file is never touched. Throws DatabaseError.
     static void create(const QString &folder);
 
     bool isOpen() const;
     void close();
-    // Closes and opens the same file again (after a lost connection).
+    // Closes and opens the same database again (after a lost connection).
     void reopen();
-    // Cheap check that the file is still reachable and answers. A database busy with another
-    // workstation's write counts as reachable.
+    // Cheap check that the database is still reachable and answers. A database busy with
+    // another workstation's write counts as reachable.
     bool probe();
     // Opens the connection read-only from now on (a damaged file is only read).
     void setReadOnly(bool readOnly);
-    // SQLite's quick check of the whole file: empty when it passed, else what it found.
+    // The engine's quick check of the stored pages: empty when it passed, else what it found.
     QString quickCheck() const;
 
     // The version of the open file's schema: SchemaVersion, or older on a read-only connection
     // to a file that no writing connection has brought up to date yet.
     int schemaVersion() const { return m_schemaVersion; }
 
-    QString folder() const { return m_folder; }
+    QString folder() const { return m_location.folder; }
+    // Where the open database is, to open another connection to it.
+    const DatabaseLocation &location() const { return m_location; }
     // What this connection's engine does differently.
     const SqlDialect &dialect() const { return *m_dialect; }
     // A table's or column's name as SQL writes it.
@@ -126,9 +138,14 @@ public:
 
     // Copies the whole database into a new file, consistent even while others write, and
     // checks the copy before it takes the target's name; copied() is called between the two.
+    // A server database is written as a dump that pg_restore reads (backupSuffix() tells).
     void backupTo(const QString &targetFile, const std::function<void()> &copied = {}) const;
     // The file a backup to targetFile is written to before it is checked and renamed.
     static QString backupWorkFile(const QString &targetFile);
+    // The ending of a backup file's name: ".db" for a clinic file, ".dump" for a server's.
+    QString backupSuffix() const;
+    // About how many bytes the database holds (the progress of a backup is measured by it).
+    qint64 storedBytes() const;
 
 private:
     class Transaction
@@ -143,7 +160,12 @@ private:
         bool m_done = false;
     };
 
+    // Switches the connection to the dialect's engine (a new connection when it changes).
+    void useDialect(std::shared_ptr<const SqlDialect> dialect);
     void openConnection(const QString &file);
+    // Connects to the server database, without looking at what it holds.
+    void connectServer(const ServerAddress &address, const QString &password);
+    bool serverDatabaseEmpty() const;
     void verifyClinicDatabase();
     void checkTextLengths(const QString &table, const Fields &fields);
     static void createSchema(Database &db);
@@ -154,7 +176,7 @@ private:
     QString m_connectionName;
     std::shared_ptr<const SqlDialect> m_dialect;
     QSqlDatabase m_db;
-    QString m_folder;
+    DatabaseLocation m_location;
     int m_transactionDepth = 0;
     bool m_rollbackOnly = false;
     QHash<QString, QHash<QString, int>> m_textLimits; // table -> column -> max length

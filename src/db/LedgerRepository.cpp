@@ -44,8 +44,10 @@ LedgerFigures LedgerRepository::figures(qint64 patientNo) const
     }
 
     const QList<QSqlRecord> admissions = m_db.records(
-        QStringLiteral("SELECT count(*), sum(Kabul = '1'), sum(Kabul = '0'), sum(Kabul = '3'), "
-                       "sum(Kabul = '2') FROM Randevu WHERE MusteriNo = ?"),
+        QStringLiteral("SELECT count(*), count(CASE WHEN Kabul = '1' THEN 1 END), "
+                       "count(CASE WHEN Kabul = '0' THEN 1 END), "
+                       "count(CASE WHEN Kabul = '3' THEN 1 END), "
+                       "count(CASE WHEN Kabul = '2' THEN 1 END) FROM Randevu WHERE MusteriNo = ?"),
         {patientNo});
     const QSqlRecord &a = admissions.first();
     figures.admissions = a.value(0).toInt();
@@ -56,8 +58,10 @@ LedgerFigures LedgerRepository::figures(qint64 patientNo) const
 
     // An examination whose service no longer exists adds nothing to the list prices.
     const QList<QSqlRecord> examinations = m_db.records(
-        QStringLiteral("SELECT count(*), sum(m.KONTROL = 1), sum(m.FATURALI = 1), "
-                       "sum(m.FATURALI = 0), coalesce(sum(m.FATURA_FIYATI), 0), "
+        QStringLiteral("SELECT count(*), count(CASE WHEN m.KONTROL = 1 THEN 1 END), "
+                       "count(CASE WHEN m.FATURALI = 1 THEN 1 END), "
+                       "count(CASE WHEN m.FATURALI = 0 THEN 1 END), "
+                       "coalesce(sum(m.FATURA_FIYATI), 0), "
                        "coalesce(sum(h.HIZMETIN_FIYATI), 0) FROM MUAYENE_TAKIP m "
                        "LEFT JOIN MUAYENE_ISLEM_TANIMLARI h ON h.HIZMET_NO = m.FATURA_HIZMET_NO "
                        "WHERE m.HASTA_NO = ?"),

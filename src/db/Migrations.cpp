@@ -213,14 +213,14 @@ void migrate(Database &db, const QList<Step> &steps)
 {
     db.transaction([&] {
         // Read inside the write lock: another workstation may have migrated meanwhile.
-        int version = db.scalar(QStringLiteral("PRAGMA user_version")).toInt();
+        int version = db.dialect().schemaVersion(db).value_or(0);
         for (const Step &step : steps) {
             if (step.version <= version)
                 continue;
             qCInfo(lcDb).noquote() << "migrating the database from version" << version << "to"
                                    << step.version << "(" + step.name + ")";
             step.run(db);
-            db.exec(QStringLiteral("PRAGMA user_version=%1").arg(step.version));
+            db.dialect().setSchemaVersion(db, step.version);
             version = step.version;
         }
     });

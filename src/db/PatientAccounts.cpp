@@ -30,8 +30,8 @@ QHash<qint64, QList<LedgerEntry>> ledgers(const Database &db, const SqlStatement
 {
     QSqlQuery query = db.exec(
         QStringLiteral("SELECT HASTA_NO, ISLEM_ADI, TUTAR, ODEME_TURU, ACIKLAMA, TARIH FROM "
-                       "ODEME_CIZELGESI WHERE HASTA_NO IN (SELECT \"no\" FROM (%1)) ORDER BY "
-                       "HASTA_NO, ID")
+                       "ODEME_CIZELGESI WHERE HASTA_NO IN (SELECT \"no\" FROM (%1) AS liste) "
+                       "ORDER BY HASTA_NO, ID")
             .arg(listed.sql),
         listed.params);
     QHash<qint64, QList<LedgerEntry>> result;

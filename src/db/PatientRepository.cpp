@@ -178,9 +178,7 @@ void PatientRepository::remove(qint64 no)
 qint64 PatientRepository::nextNo() const
 {
     // Row numbers are never reused, so the next one follows the highest ever given.
-    const QVariant last =
-        m_db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Hastalar'"));
-    return (last.isValid() ? last.toLongLong() : 0) + 1;
+    return m_db.dialect().lastKey(m_db, QStringLiteral("Hastalar")) + 1;
 }
 
 bool PatientRepository::hasAdmissions(qint64 no) const

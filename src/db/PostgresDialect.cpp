@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSqlError>
 
+#include <algorithm>
+
 namespace {
 
 // SQLSTATE codes the program tells apart.
@@ -15,7 +17,7 @@ const QStringList BusyStates = {
 };
 const QString ReadOnlyState = QStringLiteral("25006");
 
-const QString MarkTable = QStringLiteral("\"KORVELA_VERITABANI\"");
+const QString MarkTable = QStringLiteral("korvela_veritabani");
 
 } // namespace
 
@@ -34,6 +36,29 @@ QString PostgresDialect::translated(const QString &statement)
     QString result = statement;
     for (const auto &[kind, type] : kinds)
         result.replace(kind, type);
+    return result;
+}
+
+QString PostgresDialect::statement(const QString &sql) const
+{
+    if (const auto known = m_statements.constFind(sql); known != m_statements.cend())
+        return *known;
+    QString result = sql;
+    QChar open; // the quote of the literal or name being read, or none
+    for (QChar &c : result) {
+        if (open.isNull()) {
+            if (c == u'\'' || c == u'"')
+                open = c;
+        } else if (c == open) {
+            open = QChar();
+        } else if (open == u'"' && c >= u'A' && c <= u'Z') {
+            c = QChar(c.unicode() + (u'a' - u'A'));
+        }
+    }
+    constexpr qsizetype MostKept = 4096;
+    if (m_statements.size() >= MostKept)
+        m_statements.clear();
+    m_statements.insert(sql, result);
     return result;
 }
 
@@ -83,10 +108,38 @@ QString PostgresDialect::keyColumn(const Database &db, const QString &table) con
         db.scalar(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
                                  "table_schema = current_schema() AND table_name = ? AND "
                                  "is_identity = 'YES'"),
-                  {table})
+                  {folded(table)})
             .toString();
     m_keys.insert(table, key);
     return key;
+}
+
+qint64 PostgresDialect::lastKey(const Database &db, const QString &table) const
+{
+    const QString key = keyColumn(db, table);
+    if (key.isEmpty())
+        return 0;
+    // Null until the sequence gave its first number.
+    return db
+        .scalar(
+            QStringLiteral("SELECT pg_sequence_last_value(pg_get_serial_sequence(?, ?)::regclass)"),
+            {folded(table), key})
+        .toLongLong();
+}
+
+void PostgresDialect::continueKeysAfter(Database &db, const QString &table, qint64 key) const
+{
+    const QString column = keyColumn(db, table);
+    if (column.isEmpty())
+        return;
+    // Never below a key stored already; setval(.., false) for an empty table: its first row
+    // then gets 1.
+    const qint64 highest =
+        std::max(key, db.scalar(QStringLiteral("SELECT coalesce(max(%1), 0) FROM %2")
+                                    .arg(Database::quoted(column), Database::quoted(table)))
+                          .toLongLong());
+    db.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence(?, ?)::regclass, ?, ?)"),
+            {folded(table), column, std::max<qint64>(highest, 1), highest > 0});
 }
 
 QString PostgresDialect::insertStatement(const Database &db, const QString &table,
@@ -110,7 +163,7 @@ QHash<QString, int> PostgresDialect::textLimits(const Database &db, const QStrin
                                             "information_schema.columns WHERE table_schema = "
                                             "current_schema() AND table_name = ? AND "
                                             "data_type = 'character varying'"),
-                             {table});
+                             {folded(table)});
     while (info.next())
         if (!info.value(1).isNull())
             columns.insert(info.value(0).toString(), info.value(1).toInt());
@@ -141,6 +194,14 @@ QString PostgresDialect::searchPhrase(const QString &lowerPiece) const
         .replace(u'%', QStringLiteral("\\%"))
         .replace(u'_', QStringLiteral("\\_"));
     return u'%' + escaped + u'%';
+}
+
+QString PostgresDialect::message(const QSqlError &error) const
+{
+    QString text = error.databaseText().section(u'\n', 0, 0).trimmed();
+    static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
+    text.remove(severity);
+    return text.isEmpty() ? error.text() : text;
 }
 
 bool PostgresDialect::isBusy(const QSqlError &error) const

@@ -15,6 +15,9 @@ public:
 
     Engine engine() const override { return Engine::Postgres; }
     QString driverName() const override { return QStringLiteral("QPSQL"); }
+    // Quoted names lower-cased as unquoted ones are folded, so "Hastalar" and Hastalar name
+    // the same table, as on SQLite; string literals stay as they are.
+    QString statement(const QString &sql) const override;
     QStringList schemaStatements() const override;
     std::optional<int> schemaVersion(const Database &db) const override;
     void setSchemaVersion(Database &db, int version) const override;
@@ -22,11 +25,18 @@ public:
     QString insertStatement(const Database &db, const QString &table,
                             const QStringList &quotedColumns) const override;
     qint64 insertedKey(QSqlQuery &query) const override;
+    qint64 lastKey(const Database &db, const QString &table) const override;
+    void continueKeysAfter(Database &db, const QString &table, qint64 key) const override;
     QHash<QString, int> textLimits(const Database &db, const QString &table) const override;
     QString searchSource(const QString &table, const QString &key,
                          const QString &column) const override;
     QString searchCount(const QString &table, const QString &column) const override;
     QString searchPhrase(const QString &lowerPiece) const override;
+    QString probeStatement() const override { return QStringLiteral("SELECT 1"); }
+    // The server keeps its own pages whole (checksums, its write-ahead log): nothing to check.
+    QString damage(const Database &) const override { return {}; }
+    // The server's own sentence, without its severity and the driver's words around it.
+    QString message(const QSqlError &error) const override;
     bool isBusy(const QSqlError &error) const override;
     bool isReadOnly(const QSqlError &error) const override;
 
@@ -38,4 +48,6 @@ private:
 
     // Table -> its identity column, or empty. A dialect serves one connection, on its thread.
     mutable QHash<QString, QString> m_keys;
+    // Statements as read already: the repositories run the same few over and over.
+    mutable QHash<QString, QString> m_statements;
 };

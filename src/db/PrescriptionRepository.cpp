@@ -113,11 +113,10 @@ QString PrescriptionRepository::nextCode() const
     // The serial follows the highest line number ever given (line numbers are never reused),
     // so a deleted prescription's code is not given again; a code already stored (a header
     // written without lines by an earlier program) is passed over.
-    const QVariant lastIssued =
-        m_db.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'Receteler'"));
+    const qint64 lastIssued = m_db.dialect().lastKey(m_db, QStringLiteral("Receteler"));
     const qint64 lastLine =
         m_db.scalar(QStringLiteral("SELECT coalesce(max(no), 0) FROM Receteler")).toLongLong();
-    qint64 serial = std::max(lastIssued.toLongLong(), lastLine) + 1;
+    qint64 serial = std::max(lastIssued, lastLine) + 1;
     while (m_db.scalar(QStringLiteral("SELECT 1 FROM ANA_Receteler WHERE ReceteKodu = ? UNION "
                                       "ALL SELECT 1 FROM Receteler WHERE ReceteKodu = ? LIMIT 1"),
                        {codeFor(serial), codeFor(serial)})

@@ -3,6 +3,8 @@
 #include "db/Database.h"
 #include "db/StarterData.h"
 
+#include <QSqlError>
+
 QStringList SqlDialect::statementsOf(const QString &resource)
 {
     QStringList statements;
@@ -27,4 +29,18 @@ QString SqlDialect::plainInsert(const QString &table, const QStringList &quotedC
     return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
         .arg(Database::quoted(table), quotedColumns.join(u','),
              QStringList(quotedColumns.size(), QStringLiteral("?")).join(u','));
+}
+
+QString SqlDialect::folded(const QString &name)
+{
+    QString result = name;
+    for (QChar &c : result)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return result;
+}
+
+QString SqlDialect::message(const QSqlError &error) const
+{
+    return error.text();
 }

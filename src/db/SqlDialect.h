@@ -24,6 +24,14 @@ public:
 
     virtual ~SqlDialect() = default;
 
+    // A table's or column's name with its ASCII letters lower-cased: the name as PostgreSQL
+    // folds an unquoted one. Both engines' names compare alike in this form.
+    static QString folded(const QString &name);
+
+    // The statement as this engine reads it (the repositories' SQL names tables and columns
+    // with and without quotes alike, as SQLite allows).
+    virtual QString statement(const QString &sql) const { return sql; }
+
     virtual Engine engine() const = 0;
     // The Qt SQL driver's name.
     virtual QString driverName() const = 0;
@@ -46,7 +54,14 @@ public:
                                     const QStringList &quotedColumns) const = 0;
     virtual qint64 insertedKey(QSqlQuery &query) const = 0;
 
-    // The longest text each VARCHAR column of the table takes.
+    // The highest key the database has given a row of table, 0 when none: keys are never
+    // given twice, so it may lie above every stored row's.
+    virtual qint64 lastKey(const Database &db, const QString &table) const = 0;
+    // The next key given in table follows key, or the highest stored key when that is higher
+    // (rows were copied in with their own keys).
+    virtual void continueKeysAfter(Database &db, const QString &table, qint64 key) const = 0;
+
+    // The longest text each VARCHAR column of the table takes, by folded() column name.
     virtual QHash<QString, int> textLimits(const Database &db, const QString &table) const = 0;
 
     // The search index (see SearchIndex): a FROM clause naming the rows of table whose column,
@@ -57,6 +72,15 @@ public:
     // A query of at most '?' rows the index names for searchPhrase(piece), counted.
     virtual QString searchCount(const QString &table, const QString &column) const = 0;
     virtual QString searchPhrase(const QString &lowerPiece) const = 0;
+
+    // A statement that only reads, cheaply, to learn whether the database still answers.
+    virtual QString probeStatement() const = 0;
+    // What a quick check of the stored data found damaged (at most a screenful); empty when
+    // nothing. A check that finds a table busy with other workstations leaves it unchecked.
+    virtual QString damage(const Database &db) const = 0;
+
+    // What a failure says, for a message to the user.
+    virtual QString message(const QSqlError &error) const;
 
     // A failure because another workstation holds a lock: worth trying again shortly.
     virtual bool isBusy(const QSqlError &error) const = 0;

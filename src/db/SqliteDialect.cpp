@@ -1,9 +1,11 @@
 #include "SqliteDialect.h"
 
+#include "core/Log.h"
 #include "db/Database.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
+#include <QSqlRecord>
 
 namespace {
 
@@ -61,7 +63,7 @@ QHash<QString, int> SqliteDialect::textLimits(const Database &db, const QString 
     while (info.next()) {
         const auto match = sized.match(info.value(2).toString());
         if (match.hasMatch())
-            columns.insert(info.value(1).toString(), match.captured(1).toInt());
+            columns.insert(folded(info.value(1).toString()), match.captured(1).toInt());
     }
     return columns;
 }
@@ -89,6 +91,25 @@ QString SqliteDialect::searchPhrase(const QString &lowerPiece) const
     return Database::quoted(lowerPiece);
 }
 
+qint64 SqliteDialect::lastKey(const Database &db, const QString &table) const
+{
+    // Table names are the same whatever their letter case, as everywhere in SQLite.
+    return db
+        .scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ? COLLATE NOCASE"),
+                {table})
+        .toLongLong();
+}
+
+void SqliteDialect::continueKeysAfter(Database &db, const QString &table, qint64 key) const
+{
+    // SQLite itself never gives a key below the highest stored one.
+    if (db.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = ? COLLATE NOCASE"),
+                {key, table})
+            .numRowsAffected() == 0)
+        db.exec(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
+                {table, key});
+}
+
 bool SqliteDialect::isBusy(const QSqlError &error) const
 {
     return resultCode(error) == SqliteBusy;
@@ -97,4 +118,36 @@ bool SqliteDialect::isBusy(const QSqlError &error) const
 bool SqliteDialect::isReadOnly(const QSqlError &error) const
 {
     return resultCode(error) == SqliteReadOnly;
+}
+
+QString SqliteDialect::damage(const Database &db) const
+{
+    // Table by table, each in a read of its own: another workstation's write waits at most for
+    // the check of one table, never for the whole file (seconds on a clinic of ten years).
+    constexpr int MostProblems = 20;
+    QStringList problems;
+    try {
+        for (const QSqlRecord &table : db.records(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"))) {
+            QString name = table.value(0).toString();
+            name.replace(u'"', QStringLiteral("\"\""));
+            try {
+                for (const QSqlRecord &row :
+                     db.records(QStringLiteral("PRAGMA quick_check(\"%1\")").arg(name)))
+                    if (const QString line = row.value(0).toString(); line != QLatin1String("ok"))
+                        problems << line;
+            } catch (const DatabaseError &error) {
+                // A table kept busy by other workstations is not damaged, only left unchecked.
+                if (!error.isBusy())
+                    throw DatabaseError(table.value(0).toString() + QStringLiteral(": ") +
+                                        error.message());
+                qCInfo(lcDb).noquote() << "quick check skipped a busy table:" << name;
+            }
+            if (problems.size() >= MostProblems)
+                break;
+        }
+    } catch (const DatabaseError &error) {
+        problems << error.message();
+    }
+    return problems.mid(0, MostProblems).join(u'\n');
 }

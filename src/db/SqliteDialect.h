@@ -16,11 +16,18 @@ public:
     QString insertStatement(const Database &db, const QString &table,
                             const QStringList &quotedColumns) const override;
     qint64 insertedKey(QSqlQuery &query) const override;
+    qint64 lastKey(const Database &db, const QString &table) const override;
+    void continueKeysAfter(Database &db, const QString &table, qint64 key) const override;
     QHash<QString, int> textLimits(const Database &db, const QString &table) const override;
     QString searchSource(const QString &table, const QString &key,
                          const QString &column) const override;
     QString searchCount(const QString &table, const QString &column) const override;
     QString searchPhrase(const QString &lowerPiece) const override;
+    QString probeStatement() const override
+    {
+        return QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1");
+    }
+    QString damage(const Database &db) const override;
     bool isBusy(const QSqlError &error) const override;
     bool isReadOnly(const QSqlError &error) const override;
 };

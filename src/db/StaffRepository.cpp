@@ -247,8 +247,8 @@ QStringList StaffRepository::memberNames() const
 {
     QStringList names;
     for (const QSqlRecord &r : m_db.records(
-             QStringLiteral("SELECT DISTINCT AdiSoyadi FROM Personel WHERE AdiSoyadi <> '' ORDER "
-                            "BY AdiSoyadi COLLATE TURKCE")))
+             QStringLiteral("SELECT AdiSoyadi FROM Personel WHERE AdiSoyadi <> '' GROUP BY "
+                            "AdiSoyadi ORDER BY AdiSoyadi COLLATE TURKCE")))
         names << r.value(0).toString();
     return names;
 }

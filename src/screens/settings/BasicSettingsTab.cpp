@@ -15,7 +15,14 @@ BasicSettingsTab::BasicSettingsTab(ClinicContext &ctx, QWidget *parent)
     ui().temaListesi->addItems(BasicSettingsWorkflow::themeChoices());
     ui().temaListesi->setCurrentRow(m_workflow.currentThemeChoice());
     ui().veritabaniGrubu->hide();
+    ui().sunucuGrubu->hide();
     ui().sEdit9->setText(m_workflow.databaseFolder());
+    if (const std::optional<ServerAddress> server = m_workflow.databaseServer()) {
+        ui().sunucuAdi->setText(server->host);
+        ui().sunucuPortu->setValue(server->port);
+        ui().sunucuVeritabani->setText(server->database);
+        ui().sunucuKullanici->setText(server->user);
+    }
     ui().chatBenimId->setText(m_workflow.chatOwnId());
     ui().chatDigerId->setText(m_workflow.chatOtherId());
     for (QLineEdit *id : {ui().chatBenimId, ui().chatDigerId})
@@ -32,6 +39,16 @@ BasicSettingsTab::BasicSettingsTab(ClinicContext &ctx, QWidget *parent)
             [this] { m_workflow.connectDatabaseFolder(ui().sEdit9->text()); });
     connect(ui().sBitBtn8, &QPushButton::clicked, this,
             [this] { m_workflow.disconnectDatabaseFolder(); });
+    connect(ui().sunucuBaglanButton, &QPushButton::clicked, this, [this] {
+        ServerAddress server;
+        server.host = ui().sunucuAdi->text().trimmed();
+        server.port = ui().sunucuPortu->value();
+        server.database = ui().sunucuVeritabani->text().trimmed();
+        server.user = ui().sunucuKullanici->text().trimmed();
+        m_workflow.connectDatabaseServer(server);
+    });
+    connect(ui().sunucuKesButton, &QPushButton::clicked, this,
+            [this] { m_workflow.disconnectDatabaseServer(); });
     connect(ui().chatKaydetButton, &QPushButton::clicked, this,
             [this] { m_workflow.saveChatIds(ui().chatBenimId->text(), ui().chatDigerId->text()); });
 }
@@ -44,6 +61,7 @@ void BasicSettingsTab::setEndProgram(std::function<void()> endProgram)
 void BasicSettingsTab::showDatabaseFolder()
 {
     ui().veritabaniGrubu->show();
+    ui().sunucuGrubu->show();
     ui().sEdit9->setFocus();
 }
 

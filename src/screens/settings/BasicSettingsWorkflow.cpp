@@ -1,10 +1,13 @@
 #include "BasicSettingsWorkflow.h"
 
+#include "core/BackgroundWork.h"
+#include "core/DatabasePassword.h"
 #include "core/Digest.h"
 #include "core/Prompter.h"
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
 #include "db/ClinicPoller.h"
+#include "db/Database.h"
 #include "ui/Theme.h"
 
 #include <algorithm>
@@ -93,6 +96,53 @@ void BasicSettingsWorkflow::disconnectDatabaseFolder()
     m_ctx.settings().remove(SettingKeys::VeritabaniYOLU);
     m_ctx.prompter().inform(
         QStringLiteral("HARİCİ VERİTABANI BAĞLANTISI BAŞARILI BİR ŞEKİLDE KESİLMİŞTİR."));
+    m_endProgram();
+}
+
+std::optional<ServerAddress> BasicSettingsWorkflow::databaseServer() const
+{
+    return ServerAddress::parse(m_ctx.settings().text(SettingKeys::VeritabaniSunucusu));
+}
+
+bool BasicSettingsWorkflow::connectDatabaseServer(const ServerAddress &server)
+{
+    QString problem;
+    const std::optional<ServerAddress> address = ServerAddress::parse(server.toString(), &problem);
+    if (!address) {
+        m_ctx.prompter().warn(problem);
+        return false;
+    }
+    const QString password = DatabasePassword::forServer(m_ctx.settings());
+    try {
+        // Connecting may wait for a server that does not answer: the window stays alive.
+        m_ctx.background().run({QStringLiteral("Veritabanı sunucusuna bağlanılıyor, lütfen "
+                                               "bekleyiniz..."),
+                                [&address, &password] {
+                                    Database trial;
+                                    trial.openServer(*address, password);
+                                },
+                                {},
+                                {}});
+    } catch (const DatabaseError &error) {
+        m_ctx.prompter().warn(error.message() +
+                              QStringLiteral("\n\nAyar kaydedilmedi; program şimdiki "
+                                             "veritabanıyla çalışmaya devam ediyor."));
+        return false;
+    }
+    m_ctx.settings().setValue(SettingKeys::VeritabaniSunucusu, address->toString());
+    m_ctx.prompter().inform(
+        QStringLiteral("VERİTABANI SUNUCUSUNA BAŞARILI BİR ŞEKİLDE BAĞLANILDI. Program kapanacak; "
+                       "bir sonraki açılışta sunucudaki veritabanı kullanılacak."));
+    m_endProgram();
+    return true;
+}
+
+void BasicSettingsWorkflow::disconnectDatabaseServer()
+{
+    m_ctx.settings().remove(SettingKeys::VeritabaniSunucusu);
+    m_ctx.prompter().inform(QStringLiteral(
+        "VERİTABANI SUNUCUSU BAĞLANTISI KESİLDİ. Program kapanacak; bir sonraki açılışta "
+        "bu bilgisayardaki klinik veritabanı kullanılacak."));
     m_endProgram();
 }
 

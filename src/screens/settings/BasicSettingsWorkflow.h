@@ -3,12 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/ServerAddress.h"
+
 #include <functional>
+#include <optional>
 
 class ClinicContext;
 
-// The settings screen's first tab: the login code, the theme and the folder of a database on
-// another computer. All three live in the per-user settings.
+// The settings screen's first tab: the login code, the theme, the folder of a database on
+// another computer and the database server. All live in the per-user settings.
 class BasicSettingsWorkflow
 {
 public:
@@ -40,6 +43,15 @@ public:
     bool connectDatabaseFolder(const QString &folder);
     // sBitBtn8: forgets the folder and ends the program.
     void disconnectDatabaseFolder();
+
+    // The database server in the settings; none when the clinic database is the file.
+    std::optional<ServerAddress> databaseServer() const;
+    // sunucuBaglanButton: tries the server first (its empty database becomes a clinic
+    // database); when it answers as a clinic database, stores it and ends the program. A wrong
+    // address, password or database is told in plain words and nothing is stored.
+    bool connectDatabaseServer(const ServerAddress &server);
+    // sunucuKesButton: back to the clinic file from the next start; ends the program.
+    void disconnectDatabaseServer();
 
     // The chat ids: this workstation's and the other's, as in use.
     QString chatOwnId() const;

@@ -131,5 +131,5 @@ SqlStatement ProtocolChange::examinationsQuery(std::optional<qint64> patientNo,
 
 SqlStatement ProtocolChange::noExaminationsQuery()
 {
-    return {examinationSelect() + QStringLiteral(" WHERE 0"), {}};
+    return {examinationSelect() + QStringLiteral(" WHERE 1 = 0"), {}};
 }
