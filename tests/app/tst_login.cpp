@@ -100,6 +100,7 @@ private slots:
     }
     void databaseFolderChoice()
     {
+        FILE_CLINIC_ONLY();
         QFETCH(QString, configured);
         QFETCH(bool, infoVisible);
         QFETCH(QString, infoText);
@@ -124,8 +125,25 @@ private slots:
         QCOMPARE(choice.folder, remote ? remoteFolder : clinic.folder());
     }
 
+    void serverDatabaseOnTheInformationLine()
+    {
+        if (!TestServer::enginePostgres())
+            QSKIP("the clinic database on a server");
+        ClinicFixture clinic;
+        // A folder setting only says where the files go: the database stays on the server.
+        clinic.settings().setValue(SettingKeys::VeritabaniYOLU, QStringLiteral("/yok/klasor"));
+        const DatabaseFolderWorkflow::Choice choice =
+            DatabaseFolderWorkflow(clinic.context()).choose(QStringLiteral("/yerel"));
+        QVERIFY(choice.infoVisible);
+        QCOMPARE(choice.infoText,
+                 DatabaseFolderWorkflow::ServerText.arg(clinic.db().location().server->toString()));
+        QVERIFY(!choice.connectRemote);
+        QCOMPARE(choice.folder, clinic.folder());
+    }
+
     void remoteConnectionSwitchesTheDatabaseSilently()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         QTemporaryDir share;
         {
@@ -146,6 +164,7 @@ private slots:
 
     void remoteConnectionErrorIsShownOnTheInformationLine()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         QTemporaryDir share;
         QFile notClinic(ClinicPaths::databaseFile(share.path()));

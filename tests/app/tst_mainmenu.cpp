@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -83,17 +84,34 @@ private slots:
         QCOMPARE(clinic.choosers.asked,
                  QStringList(QStringLiteral("KORVELA ZIZOZU VERITABANI YEDEKLEME|"
                                             "veritabani(YEDEK)|")));
-        // ".db" goes onto whatever name was typed.
+        // ".db" (".dump" from a server) goes onto whatever name was typed.
         QVERIFY(!QFileInfo::exists(chosen));
-        const QString copy = chosen + QStringLiteral(".db");
+        const QString copy = chosen + clinic.db().backupSuffix();
         QVERIFY(QFileInfo::exists(copy));
 
-        QVERIFY(QDir().rename(copy, target.filePath(QStringLiteral("veritabani.db"))));
         Database restored;
-        restored.open(target.path(), false);
+        if (const DatabaseLocation &location = clinic.db().location(); location.onServer()) {
+            // A server's dump is read back with pg_restore into a database of its own.
+            const std::optional<ServerAddress> empty =
+                TestServer::freshDatabase(location.server->database + QStringLiteral("_geri"));
+            QVERIFY(empty);
+            QProcess restore;
+            restore.start(QStringLiteral("pg_restore"),
+                          {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"),
+                           QStringLiteral("--host=") + empty->host,
+                           QStringLiteral("--port=%1").arg(empty->port),
+                           QStringLiteral("--username=") + empty->user,
+                           QStringLiteral("--dbname=") + empty->database, copy});
+            QVERIFY(restore.waitForFinished(60000));
+            QVERIFY2(restore.exitCode() == 0, restore.readAllStandardError().constData());
+            restored.openServer(*empty, QString(), false);
+        } else {
+            QVERIFY(QDir().rename(copy, target.filePath(QStringLiteral("veritabani.db"))));
+            restored.open(target.path(), false);
+        }
         QCOMPARE(restored
                      .scalar(QStringLiteral("SELECT group_concat(Adi, ',') FROM "
-                                            "(SELECT Adi FROM Hastalar ORDER BY Adi)"))
+                                            "(SELECT Adi FROM Hastalar ORDER BY Adi) AS adlar"))
                      .toString(),
                  QStringLiteral("AYŞE,FATMA"));
     }

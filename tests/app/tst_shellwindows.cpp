@@ -79,7 +79,11 @@ private slots:
         // Keyboard digits are not taken.
         QTest::keyClicks(&shell.form, QStringLiteral("123"));
         QCOMPARE(shell.typed(), QString());
-        QCOMPARE(shell.infoLine(), QString());
+        // A clinic on a server names it; a clinic file in its own folder says nothing.
+        const DatabaseLocation &location = shell.clinic.db().location();
+        QCOMPARE(shell.infoLine(), location.onServer() ? DatabaseFolderWorkflow::ServerText.arg(
+                                                             location.server->toString())
+                                                       : QString());
 
         shell.press(12);
         QCOMPARE(shell.programEnds, 1);
@@ -164,6 +168,7 @@ private slots:
 
     void remoteFolderOnTheInformationLine()
     {
+        FILE_CLINIC_ONLY();
         LoginShell shell;
         QTemporaryDir share;
         shell.clinic.settings().setValue(SettingKeys::VeritabaniYOLU, share.path());
@@ -267,7 +272,8 @@ private slots:
                           Qt::LeftButton);
         QCOMPARE(shell.clinic.prompter.lastText(),
                  QStringLiteral("VeriTabanı Başarıyla yedeklendi."));
-        QVERIFY(QFileInfo::exists(target.filePath(QStringLiteral("yedek.db"))));
+        QVERIFY(QFileInfo::exists(
+            target.filePath(QStringLiteral("yedek") + shell.clinic.db().backupSuffix())));
         QCOMPARE(shell.programEnds, 1);
     }
 };

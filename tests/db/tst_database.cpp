@@ -49,6 +49,7 @@ private slots:
 
     void connectionSettings()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         Database &db = clinic.db();
         QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
@@ -60,6 +61,7 @@ private slots:
 
     void reopeningKeepsTheData()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
         Database again;
@@ -81,6 +83,7 @@ private slots:
     }
     void foreignFilesAreRefusedAndLeftAlone()
     {
+        FILE_CLINIC_ONLY();
         QFETCH(QByteArray, content);
         QFETCH(QString, message);
         QTemporaryDir dir;
@@ -120,6 +123,7 @@ private slots:
 
     void createRefusesAnExistingDatabase()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
         const QByteArray before = fileDigest(clinic.db().filePath());
@@ -129,6 +133,7 @@ private slots:
 
     void createMakesTheFolder()
     {
+        FILE_CLINIC_ONLY();
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("a/b/KLINIK"));
         Database::create(folder);
@@ -139,6 +144,7 @@ private slots:
 
     void missingFileIsNotCreatedWhenNotAsked()
     {
+        FILE_CLINIC_ONLY();
         QTemporaryDir dir;
         Database db;
         QVERIFY_THROWS_EXCEPTION(DatabaseError, db.open(dir.path(), false));
@@ -207,6 +213,7 @@ private slots:
 
     void backupIsAClinicDatabaseWithTheRows()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
         QTemporaryDir target;
@@ -228,6 +235,7 @@ private slots:
 
     void backupNeverReplacesTheDatabaseInUse()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
         const QString sameFile = clinic.folder() + QStringLiteral("/./veritabani.db");
@@ -238,6 +246,7 @@ private slots:
 
     void probeNoticesAVanishedFolderAndReopenRecovers()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         Database &db = clinic.db();
         QVERIFY(db.probe());

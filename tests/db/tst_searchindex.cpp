@@ -275,6 +275,9 @@ private slots:
                  examinationsTested(db, field, text, true));
 
         // Without the index a search by it finds nothing; one tested row by row still finds.
+        // (A server's index is part of its tables and cannot be emptied.)
+        if (db.dialect().engine() != SqlDialect::Engine::Sqlite)
+            return;
         db.exec(QStringLiteral("SAVEPOINT dizinsiz"));
         db.exec(QStringLiteral("DELETE FROM Hastalar_arama"));
         db.exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP_arama"));
@@ -291,6 +294,7 @@ private slots:
     // changed, a row renumbered, rows deleted.
     void indexFollowsEveryWrite()
     {
+        FILE_CLINIC_ONLY();
         ClinicFixture clinic;
         Database &db = clinic.db();
         PatientRepository patients(db);

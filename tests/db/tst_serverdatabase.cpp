@@ -9,14 +9,15 @@
 
 namespace {
 
-// Every table with its columns in order, and how many rows it starts with.
+// Every table with its columns in order (names as the server folds them), and how many rows
+// it starts with.
 QMap<QString, QString> layoutOf(const Database &db)
 {
     const bool server = db.dialect().engine() == SqlDialect::Engine::Postgres;
     const QString tables =
         server ? QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
                                 "table_schema = current_schema() AND table_name <> "
-                                "'KORVELA_VERITABANI'")
+                                "'korvela_veritabani'")
                : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND name "
                                 "NOT LIKE 'sqlite%' AND name NOT LIKE '%_arama%'");
     QMap<QString, QString> layout;
@@ -29,11 +30,12 @@ QMap<QString, QString> layoutOf(const Database &db)
                                     "BY ordinal_position")
                    : QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid");
         for (const QSqlRecord &column : db.records(columnQuery, {name}))
-            columns << column.value(0).toString();
+            columns << SqlDialect::folded(column.value(0).toString());
         const qint64 rows =
             db.scalar(QStringLiteral("SELECT count(*) FROM ") + Database::quoted(name))
                 .toLongLong();
-        layout.insert(name, columns.join(u' ') + QStringLiteral(" | %1 rows").arg(rows));
+        layout.insert(SqlDialect::folded(name),
+                      columns.join(u' ') + QStringLiteral(" | %1 rows").arg(rows));
     }
     return layout;
 }

@@ -3,6 +3,7 @@
 #include "FixedClock.h"
 #include "ScriptedDesktop.h"
 #include "ScriptedPrompter.h"
+#include "TestServer.h"
 #include "core/UserSettings.h"
 #include "db/ClinicContext.h"
 #include "db/Database.h"
@@ -12,7 +13,8 @@
 #include <memory>
 
 // A clinic of its own for one test: a temporary clinic folder (also KORVELA_HOME), a new
-// database in it, per-user settings kept in that folder, a prompter that records messages,
+// database in it (or, with KORVELA_TEST_ENGINE=postgres, a new database of its own on the test
+// server), per-user settings kept in that folder, a prompter that records messages,
 // scripted file dialogs, a recording shell and a clock fixed at 2026-03-10 10:00, all
 // gathered in a ClinicContext as the program's screens get it.
 class ClinicFixture
@@ -41,5 +43,30 @@ public:
 private:
     QTemporaryDir m_dir;
     QByteArray m_previousHome;
+    QString m_serverDatabase; // the clinic's database on the test server, if there
     std::unique_ptr<ClinicContext> m_context;
 };
+
+// Skips a test of what only a clinic file does (its folder, its file) on the test server.
+#define FILE_CLINIC_ONLY()                                                                         \
+    do {                                                                                           \
+        if (TestServer::enginePostgres())                                                          \
+            QSKIP("a clinic file's own behaviour");                                                \
+    } while (false)
+
+// SQL for tests that reads or writes alike on both engines.
+namespace TestSql {
+
+// Makes every statement of event ("BEFORE UPDATE", "BEFORE INSERT", ...) on table fail with
+// message, or only those whose row matches condition (SQL over NEW), as a damaged disk or a
+// lock would.
+// Returns the name to give allowWrites().
+QString failWrites(Database &db, const QString &event, const QString &table, const QString &message,
+                   const QString &condition = {});
+void allowWrites(Database &db, const QString &failure, const QString &table);
+// Takes the clinic's write lock on db, as another workstation's writing transaction holds it.
+void holdWriteLock(Database &db);
+// The first column of every row of sql, joined with commas.
+QString joined(const Database &db, const QString &sql, const QVariantList &params = {});
+
+} // namespace TestSql

@@ -18,6 +18,16 @@ std::optional<ServerAddress> address();
 // address. Fails the test's expectations with a message when it cannot be made.
 std::optional<ServerAddress> freshDatabase(const QString &name);
 
+// A new database named name that is already a new clinic database (copied from a clinic made
+// once per server), and its address; none when it cannot be made.
+std::optional<ServerAddress> clinicDatabase(const QString &name);
+// Drops the database named name.
+void dropDatabase(const QString &name);
+
+// True when the tests run on the server (KORVELA_TEST_ENGINE=postgres): every clinic the
+// fixture makes is then a database there.
+bool enginePostgres();
+
 // The tables of a database, after running the statement first when one is given.
 QStringList tables(const ServerAddress &database, const char *statement = nullptr);
 

@@ -171,8 +171,8 @@ private slots:
     void failureChangesNothing()
     {
         db().insert(QStringLiteral("HastaBelgeleri"), {{QStringLiteral("PROTOKOL_NO"), OldNo}});
-        db().exec(QStringLiteral("CREATE TRIGGER kapali BEFORE UPDATE ON HastaBelgeleri BEGIN "
-                                 "SELECT RAISE(ABORT, 'disk dolu'); END"));
+        TestSql::failWrites(db(), QStringLiteral("BEFORE UPDATE"), QStringLiteral("HastaBelgeleri"),
+                            QStringLiteral("disk dolu"));
         choose(QStringLiteral("7000000099"));
         m_clinic->prompter.answer({true, true});
         change();

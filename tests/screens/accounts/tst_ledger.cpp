@@ -187,9 +187,9 @@ private slots:
     {
         ClinicFixture clinic;
         const std::optional<Patient> patient = patientOf(clinic);
-        clinic.db().exec(QStringLiteral(
-            "CREATE TRIGGER kayit_hatasi BEFORE INSERT ON ODEME_CIZELGESI WHEN "
-            "NEW.ACIKLAMA LIKE '%HATA%' BEGIN SELECT RAISE(ABORT, 'disk dolu'); END"));
+        TestSql::failWrites(clinic.db(), QStringLiteral("BEFORE INSERT"),
+                            QStringLiteral("ODEME_CIZELGESI"), QStringLiteral("disk dolu"),
+                            QStringLiteral("NEW.ACIKLAMA LIKE '%HATA%'"));
         LedgerWorkflow ledger(clinic.context(), patient);
         QRandomGenerator random(20260310);
         int failures = 0;

@@ -127,8 +127,8 @@ private slots:
     {
         TFormCHAT chat(context());
         chat.show();
-        m_clinic->db().exec(QStringLiteral("CREATE TRIGGER kapali BEFORE INSERT ON CHAT BEGIN "
-                                           "SELECT RAISE(ABORT, 'tablo kilitli'); END"));
+        TestSql::failWrites(m_clinic->db(), QStringLiteral("BEFORE INSERT"), QStringLiteral("CHAT"),
+                            QStringLiteral("tablo kilitli"));
         auto *text = child<QLineEdit>(&chat, QStringLiteral("Edit1"));
         text->setText(QStringLiteral("Sonuçlar geldi mi?"));
         QTest::keyClick(text, Qt::Key_Return);

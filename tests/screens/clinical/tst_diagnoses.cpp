@@ -103,6 +103,8 @@ private slots:
             (QStringList{"cem sıra", "Çelik sıra", "Dış sıra", "diğer sıra", "Oğul sıra",
                          "Ölçüm sıra"}));
         // Read in that order from the collated index, not sorted anew on every keystroke.
+        if (clinic.db().dialect().engine() != SqlDialect::Engine::Sqlite)
+            return;
         const SqlStatement byName = catalogue.query(Listing::ByName, QStringLiteral("sıra"));
         const QString plan =
             column(

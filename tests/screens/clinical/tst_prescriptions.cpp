@@ -113,8 +113,10 @@ private slots:
         QCOMPARE(prescribe(clinic, state, {"Folik asit", "Demir"}), QStringLiteral("1000000001"));
         QCOMPARE(prescribe(clinic, state, {"Progesteron"}), QStringLiteral("1000000003"));
 
+        // A line an earlier program wrote under its own number, the counter moved past it.
         clinic.db().exec(QStringLiteral("INSERT INTO Receteler (no, ReceteKodu) VALUES (41, "
                                         "'1000000040')"));
+        clinic.db().dialect().continueKeysAfter(clinic.db(), QStringLiteral("Receteler"), 41);
         const QString after41 = prescribe(clinic, state, {"Parasetamol"});
         QCOMPARE(after41, QStringLiteral("1000000042"));
 
@@ -128,6 +130,8 @@ private slots:
         QCOMPARE(prescribe(clinic, state, {"Metronidazol"}), QStringLiteral("1000000045"));
 
         clinic.db().exec(QStringLiteral("INSERT INTO Receteler (no) VALUES (999999999)"));
+        clinic.db().dialect().continueKeysAfter(clinic.db(), QStringLiteral("Receteler"),
+                                                999999999);
         QCOMPARE(prescribe(clinic, state, {"Nifedipin"}), QStringLiteral("11000000000"));
     }
 
@@ -142,7 +146,7 @@ private slots:
         QStringList codes[2];
         const auto workstation = [&](int station) {
             Database db;
-            db.open(clinic.folder(), false);
+            db.open(clinic.db().location(), false);
             PrescriptionRepository prescriptions(db, QStringLiteral("istasyon-%1").arg(station));
             for (int i = 0; i < perWorkstation; ++i) {
                 prescriptions.addDraft(QStringLiteral("İlaç %1").arg(i));

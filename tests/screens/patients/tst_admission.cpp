@@ -184,7 +184,7 @@ private slots:
         int admitted[2] = {0, 0};
         auto station = [&](int index) {
             auto database = std::make_unique<Database>();
-            database->open(clinic.folder(), false);
+            database->open(clinic.db().location(), false);
             ScriptedPrompter prompter;
             ScriptedChoosers dialogs;
             RecordingShell shell;

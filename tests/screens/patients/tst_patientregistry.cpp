@@ -212,8 +212,8 @@ private slots:
         db.insert(QStringLiteral("MUAYENE_TAKIP"),
                   {{QStringLiteral("HASTA_NO"), no}, {QStringLiteral("HASTA_SOYADI"), "YILMAZ"}});
         db.insert(QStringLiteral("Randevu"), {{QStringLiteral("MusteriNo"), no}});
-        db.exec("CREATE TRIGGER kilit BEFORE UPDATE ON Randevu BEGIN "
-                "SELECT RAISE(ABORT, 'kilitli'); END");
+        TestSql::failWrites(db, QStringLiteral("BEFORE UPDATE"), QStringLiteral("Randevu"),
+                            QStringLiteral("kilitli"));
 
         PatientEntry changed = validEntry(clinic.clock.today());
         changed.patient.Soyadi = QStringLiteral("DEMİR");

@@ -183,7 +183,7 @@ private slots:
         QStringList changed;
         for (qsizetype i = 0; i < first.size(); ++i)
             if (first[i] != second[i])
-                changed << second[i].section(u'=', 0, 0);
+                changed << second[i].section(u'=', 0, 0).toUpper();
         QCOMPARE(changed, (QStringList{"ONERILER", "ENSON_DUZENLEMETARIHI"}));
 
         // Cleared, and called again: the stored texts come back, the caption with them.
@@ -314,11 +314,11 @@ private slots:
     // the visit keeps one epicrisis and one ultrasound report.
     void simultaneousSavesLeaveOneRowPerVisit()
     {
-        const QString folder = m_clinic->folder();
+        const DatabaseLocation location = m_clinic->db().location();
         const QDateTime now = m_clinic->clock.now();
-        const auto workstation = [&folder, &now](const QString &name) {
+        const auto workstation = [&location, &now](const QString &name) {
             Database db;
-            db.open(folder, false);
+            db.open(location, false);
             Epicrisis epicrisis;
             epicrisis.PROTOKOL_NO = QStringLiteral("7000000001");
             DetailedUltrasound ultrasound;

@@ -312,8 +312,8 @@ private slots:
     {
         Visit visit;
         visit.attach(QStringLiteral("Z34.0"));
-        visit.clinic.db().exec(QStringLiteral("CREATE TRIGGER kilit BEFORE UPDATE ON Randevu BEGIN "
-                                              "SELECT RAISE(ABORT, 'kilitli'); END"));
+        TestSql::failWrites(visit.clinic.db(), QStringLiteral("BEFORE UPDATE"),
+                            QStringLiteral("Randevu"), QStringLiteral("kilitli"));
         QCOMPARE(visit.save(), Outcome::Failed);
         QVERIFY(visit.clinic.prompter.lastText().startsWith(
             QStringLiteral("Hasta Kaydederken Sorun Oluştu..\nkilitli")));
@@ -351,13 +351,21 @@ private slots:
         DiagnosisSearchWorkflow(ctx, state).attach(QStringLiteral("Z34.0"), QStringLiteral("A"));
 
         auto other = clinic.openSecondConnection();
-        other->exec(QStringLiteral("BEGIN IMMEDIATE"));
+        TestSql::holdWriteLock(*other);
         clinic.prompter.answer({true});
         QCOMPARE(ExaminationSaveWorkflow(ctx, state, form).save(), Outcome::Failed);
-        clinic.prompter.answer({true}); // "Seçilmiş Hastanız Mevcut, Devam etmek ...?"
-        QCOMPARE(CallWorkflow(ctx, state, form).call(admissions[1]), CallWorkflow::Outcome::Failed);
-        QVERIFY(clinic.prompter.lastText().startsWith(QStringLiteral("Bir hata oluştu(P0054): ")));
-        QVERIFY(!state.HastaSecildi);
+        // A clinic file is locked whole, so calling fails too; a server locks only what the
+        // other workstation writes.
+        if (clinic.db().dialect().engine() == SqlDialect::Engine::Sqlite) {
+            clinic.prompter.answer({true}); // "Seçilmiş Hastanız Mevcut, Devam etmek ...?"
+            QCOMPARE(CallWorkflow(ctx, state, form).call(admissions[1]),
+                     CallWorkflow::Outcome::Failed);
+            QVERIFY(
+                clinic.prompter.lastText().startsWith(QStringLiteral("Bir hata oluştu(P0054): ")));
+            QVERIFY(!state.HastaSecildi);
+        } else {
+            clinic.prompter.answer({true}); // asked by the next call
+        }
         other->exec(QStringLiteral("ROLLBACK"));
 
         QCOMPARE(CallWorkflow(ctx, state, form).call(admissions[1]), CallWorkflow::Outcome::Called);

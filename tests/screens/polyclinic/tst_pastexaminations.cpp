@@ -352,8 +352,9 @@ private slots:
         ClinicFixture clinic;
         const qint64 examinationNo = visitToDelete(clinic, false);
         Database &db = clinic.db();
-        db.exec(QStringLiteral("CREATE TRIGGER kilit BEFORE DELETE ON MUAYENE_TAKIP BEGIN "
-                               "SELECT RAISE(ABORT, 'kilitli'); END"));
+        const QString failure =
+            TestSql::failWrites(db, QStringLiteral("BEFORE DELETE"),
+                                QStringLiteral("MUAYENE_TAKIP"), QStringLiteral("kilitli"));
         ExaminationState state;
         clinic.prompter.answer({true, true});
         using From = ExaminationRemovalWorkflow::From;
@@ -364,7 +365,7 @@ private slots:
         QCOMPARE(ofVisit(db, "ICD_MUAYENE"), 3);
         QCOMPARE(ofVisit(db, "EPIKRIZ"), 1);
 
-        db.exec(QStringLiteral("DROP TRIGGER kilit"));
+        TestSql::allowWrites(db, failure, QStringLiteral("MUAYENE_TAKIP"));
         clinic.prompter.clear();
         clinic.prompter.answer({true, true});
         clinic.prompter.onMessage = [&](const ScriptedPrompter::Message &shown) {
@@ -624,8 +625,8 @@ private slots:
         ClinicFixture clinic;
         const WrongPatient setUp = examinedUnderTheWrongPatient(clinic);
         // Closing the target is the last write of the move.
-        clinic.db().exec(QStringLiteral("CREATE TRIGGER kilitli BEFORE UPDATE ON Randevu BEGIN "
-                                        "SELECT RAISE(ABORT, 'kayıt kilitli'); END"));
+        TestSql::failWrites(clinic.db(), QStringLiteral("BEFORE UPDATE"), QStringLiteral("Randevu"),
+                            QStringLiteral("kayıt kilitli"));
         const QStringList before = everyVisitRow(clinic.db());
 
         TFormBEKLEYENLER dialog(clinic.context(), wrongVisit, setUp.wrongPatientNo);

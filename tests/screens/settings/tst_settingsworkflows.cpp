@@ -183,6 +183,45 @@ private slots:
         QCOMPARE(ends, 2);
     }
 
+    // A server is stored only once it answered as a clinic database; one that cannot be
+    // reached, or an address that is none, is told and changes nothing.
+    void databaseServer()
+    {
+        REQUIRE_TEST_SERVER();
+        ClinicFixture clinic;
+        int ends = 0;
+        BasicSettingsWorkflow workflow(clinic.context(), [&ends] { ++ends; });
+        ServerAddress nowhere = *TestServer::address();
+        nowhere.port = 1;
+        ServerAddress unnamed = nowhere;
+        unnamed.database.clear();
+        for (const ServerAddress &wrong : {nowhere, unnamed}) {
+            clinic.prompter.clear();
+            QVERIFY(!workflow.connectDatabaseServer(wrong));
+            QCOMPARE(clinic.prompter.messages().size(), 1);
+            QCOMPARE(clinic.prompter.messages().first().kind, ScriptedPrompter::Kind::Warn);
+            QVERIFY(!clinic.settings().contains(SettingKeys::VeritabaniSunucusu));
+        }
+        QVERIFY(clinic.prompter.lastText().startsWith(
+            QStringLiteral("Veritabanı sunucusunun adresi geçersiz")));
+        QCOMPARE(ends, 0);
+
+        const std::optional<ServerAddress> empty = TestServer::freshDatabase("ayar_sunucu");
+        QVERIFY(empty);
+        clinic.prompter.clear();
+        QVERIFY(workflow.connectDatabaseServer(*empty));
+        QCOMPARE(workflow.databaseServer(), empty);
+        QCOMPARE(ends, 1);
+        // The empty database became a clinic database, which the next start opens.
+        Database next;
+        next.openServer(*empty, QString(), false);
+
+        clinic.prompter.clear();
+        workflow.disconnectDatabaseServer();
+        QVERIFY(!clinic.settings().contains(SettingKeys::VeritabaniSunucusu));
+        QCOMPARE(ends, 2);
+    }
+
     // The chat ids are set here for both sides; the same id twice, or none, is refused.
     void chatIds()
     {
