@@ -6,6 +6,44 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+namespace {
+
+// A clinic file with rows whose details a copy could lose: Turkish letters, empty values,
+// a counter above the highest stored key (its last patient deleted).
+void fill(Database &file)
+{
+    const qint64 ayse = ClinicRecords::patient(file, QStringLiteral("AYŞE"), "12345678901");
+    ClinicRecords::patient(file, QStringLiteral("İLKNUR ŞAHİN"), "10987654321");
+    const qint64 gone = ClinicRecords::patient(file, QStringLiteral("SİLİNEN"), "111");
+    file.exec(QStringLiteral("DELETE FROM Hastalar WHERE no = ?"), {gone});
+    ClinicRecords::AdmissionRow visit;
+    visit.patientNo = ayse;
+    visit.name = QStringLiteral("AYŞE YILMAZ");
+    visit.tc = QStringLiteral("12345678901");
+    visit.day = QDate(2026, 3, 10);
+    visit.protocolNo = QStringLiteral("7000000001");
+    visit.queue = 1;
+    ClinicRecords::admission(file, visit);
+    file.insert(QStringLiteral("CHAT"), {{QStringLiteral("GONDEREN_ID"), "1"},
+                                         {QStringLiteral("ALICI_ID"), "2"},
+                                         {QStringLiteral("MESAJ"), "Günaydın, çay?"}});
+}
+
+// A clinic file of its own, filled as above.
+struct FilledClinic
+{
+    FilledClinic()
+    {
+        file.open(folder.path());
+        fill(file);
+    }
+
+    QTemporaryDir folder;
+    Database file;
+};
+
+} // namespace
+
 // A clinic file moved onto the test server: every row of every table with its own keys, the
 // counters after the copied ones, checked by count and checksum on both sides. A server
 // database holding anything is refused and left as it was; a copy that fails halfway leaves
@@ -14,35 +52,12 @@ class TestClinicMove : public QObject
 {
     Q_OBJECT
 
-    // A clinic file with rows whose details a copy could lose: Turkish letters, empty values,
-    // a counter above the highest stored key (its last patient deleted).
-    void fill(Database &file)
-    {
-        const qint64 ayse = ClinicRecords::patient(file, QStringLiteral("AYŞE"), "12345678901");
-        ClinicRecords::patient(file, QStringLiteral("İLKNUR ŞAHİN"), "10987654321");
-        const qint64 gone = ClinicRecords::patient(file, QStringLiteral("SİLİNEN"), "111");
-        file.exec(QStringLiteral("DELETE FROM Hastalar WHERE no = ?"), {gone});
-        ClinicRecords::AdmissionRow visit;
-        visit.patientNo = ayse;
-        visit.name = QStringLiteral("AYŞE YILMAZ");
-        visit.tc = QStringLiteral("12345678901");
-        visit.day = QDate(2026, 3, 10);
-        visit.protocolNo = QStringLiteral("7000000001");
-        visit.queue = 1;
-        ClinicRecords::admission(file, visit);
-        file.insert(QStringLiteral("CHAT"), {{QStringLiteral("GONDEREN_ID"), "1"},
-                                             {QStringLiteral("ALICI_ID"), "2"},
-                                             {QStringLiteral("MESAJ"), "Günaydın, çay?"}});
-    }
-
 private slots:
     void everyRowMovesWithItsKeys()
     {
         REQUIRE_TEST_SERVER();
-        QTemporaryDir folder;
-        Database file;
-        file.open(folder.path());
-        fill(file);
+        FilledClinic clinic;
+        Database &file = clinic.file;
         const std::optional<ServerAddress> address = TestServer::freshDatabase("tasima_tam");
         QVERIFY(address);
 
@@ -80,10 +95,8 @@ private slots:
     {
         REQUIRE_TEST_SERVER();
         QFETCH(QString, present);
-        QTemporaryDir folder;
-        Database file;
-        file.open(folder.path());
-        fill(file);
+        FilledClinic clinic;
+        Database &file = clinic.file;
         const std::optional<ServerAddress> address = TestServer::freshDatabase("tasima_dolu");
         QVERIFY(address);
         if (present.isEmpty()) {
@@ -108,10 +121,8 @@ private slots:
     void aFailedCopyLeavesTheDatabaseEmpty()
     {
         REQUIRE_TEST_SERVER();
-        QTemporaryDir folder;
-        Database file;
-        file.open(folder.path());
-        fill(file);
+        FilledClinic clinic;
+        Database &file = clinic.file;
         // A file keeps a word in a number column; the server's column takes numbers only.
         file.exec(QStringLiteral("INSERT INTO Randevu (MusteriNo) VALUES ('yok')"));
         const std::optional<ServerAddress> address = TestServer::freshDatabase("tasima_hata");
