@@ -1,10 +1,13 @@
 #include "BenchClinic.h"
 
+#include "TestServer.h"
 #include "core/ClinicPaths.h"
 #include "core/DateText.h"
 #include "core/UserSettings.h"
+#include "db/ClinicCopy.h"
 #include "db/Database.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -33,13 +36,13 @@ BenchClinic::BenchClinic(const QString &generatedFolder)
 {
     if (!m_copy.isValid())
         throw DatabaseError(QStringLiteral("Geçici klasör oluşturulamadı."));
-    const QString source = ClinicPaths::databaseFile(generatedFolder);
-    if (!QFile::exists(source))
-        throw DatabaseError(QStringLiteral("Üretilmiş klinik bulunamadı: %1").arg(source));
-    const QString copy = ClinicPaths::databaseFile(folder());
-    if (!QFile::copy(source, copy))
-        throw DatabaseError(QStringLiteral("Klinik kopyalanamadı: %1").arg(source));
-    settle(copy);
+    if (!QFile::exists(ClinicPaths::databaseFile(generatedFolder)))
+        throw DatabaseError(QStringLiteral("Üretilmiş klinik bulunamadı: %1")
+                                .arg(ClinicPaths::databaseFile(generatedFolder)));
+    if (TestServer::enginePostgres())
+        copyOntoServer(generatedFolder);
+    else
+        copyFile(generatedFolder);
     m_context = openContext();
     m_context->chatOwnId = QStringLiteral("1");
     m_context->chatOtherId = QStringLiteral("2");
@@ -47,7 +50,37 @@ BenchClinic::BenchClinic(const QString &generatedFolder)
     clock.set(QDateTime(m_facts.lastDay, benchTime));
 }
 
-BenchClinic::~BenchClinic() = default;
+BenchClinic::~BenchClinic()
+{
+    m_context.reset();
+    if (!m_serverDatabase.isEmpty())
+        TestServer::dropDatabase(m_serverDatabase);
+}
+
+void BenchClinic::copyFile(const QString &generatedFolder)
+{
+    const QString source = ClinicPaths::databaseFile(generatedFolder);
+    const QString copy = ClinicPaths::databaseFile(folder());
+    if (!QFile::copy(source, copy))
+        throw DatabaseError(QStringLiteral("Klinik kopyalanamadı: %1").arg(source));
+    settle(copy);
+    m_location = {folder(), std::nullopt, QString()};
+}
+
+void BenchClinic::copyOntoServer(const QString &generatedFolder)
+{
+    m_serverDatabase = QStringLiteral("korvela_bench_%1").arg(QCoreApplication::applicationPid());
+    const std::optional<ServerAddress> server = TestServer::freshDatabase(m_serverDatabase);
+    if (!server)
+        throw DatabaseError(QStringLiteral("Sunucuda kıyaslama veritabanı oluşturulamadı "
+                                           "(KORVELA_TEST_POSTGRES)."));
+    Database source;
+    source.open(generatedFolder, false);
+    Database target;
+    target.createOnServer(*server, QString(),
+                          [&](Database &empty) { ClinicCopy::copy(source, empty); });
+    m_location = {folder(), server, QString()};
+}
 
 QString BenchClinic::settingsFolder() const
 {
@@ -57,7 +90,7 @@ QString BenchClinic::settingsFolder() const
 std::unique_ptr<ClinicContext> BenchClinic::openContext()
 {
     auto database = std::make_unique<Database>();
-    database->open(folder(), false);
+    database->open(m_location, false);
     return std::make_unique<ClinicContext>(
         std::move(database), std::make_unique<UserSettings>(settingsFolder()),
         ClinicContext::Desktop{prompter, choosers, shell, clock, background});

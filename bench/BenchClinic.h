@@ -27,7 +27,9 @@ public:
 
 // A working copy of a generated clinic, opened as the program opens it, with a desktop that
 // answers Yes and a clock standing late on the clinic's last day. The benchmarks may write
-// into the copy; the generated clinic stays as it was.
+// into the copy; the generated clinic stays as it was. With KORVELA_TEST_ENGINE=postgres the
+// copy is a database of its own on the server KORVELA_TEST_POSTGRES names, moved there as a
+// clinic moves up, and dropped at the end.
 class BenchClinic
 {
 public:
@@ -50,7 +52,8 @@ public:
     explicit BenchClinic(const QString &generatedFolder);
     ~BenchClinic();
 
-    // The working copy's folder and its per-user settings folder.
+    // The working copy's folder (its attached files, and its database unless on the server) and
+    // its per-user settings folder.
     QString folder() const { return m_copy.path(); }
     QString settingsFolder() const;
 
@@ -67,9 +70,13 @@ public:
     InlineWork background;
 
 private:
+    void copyFile(const QString &generatedFolder);
+    void copyOntoServer(const QString &generatedFolder);
     void readFacts();
 
     QTemporaryDir m_copy;
+    DatabaseLocation m_location;
+    QString m_serverDatabase; // the copy's database on the server, if there
     std::unique_ptr<ClinicContext> m_context;
     Facts m_facts;
 };

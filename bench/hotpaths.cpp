@@ -552,7 +552,9 @@ public:
 int usage()
 {
     std::fprintf(stderr, "Usage: korvela_bench --clinic=FOLDER [--benchmark_...]\n"
-                         "FOLDER holds a clinic written by korvela_bench_generate.\n");
+                         "FOLDER holds a clinic written by korvela_bench_generate. With\n"
+                         "KORVELA_TEST_ENGINE=postgres the cases run on a copy of it on the\n"
+                         "server KORVELA_TEST_POSTGRES names.\n");
     return 2;
 }
 

@@ -1,8 +1,10 @@
-// korvela_bench_report: turns one benchmark run into bench/results/latest.json and the
-// markdown table (case, median, target, verdict); see README.md.
+// korvela_bench_report: turns benchmark runs of one clinic (one per database engine) into
+// bench/results/latest.json and the markdown table (case, each run's median, target,
+// verdict); see README.md.
 //
-//   korvela_bench_report --benchmarks GB.json --generator generator.json
-//                        [--program program.json] --json OUT.json --markdown OUT.md
+//   korvela_bench_report --run LABEL=GB.json [--run LABEL=GB.json ...]
+//                        --generator generator.json [--program program.json]
+//                        --json OUT.json --markdown OUT.md
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -23,10 +25,17 @@ namespace {
 struct Row
 {
     QString name;
-    QString median; // as shown; empty when not measured
+    QStringList shown; // each run's median as shown, or its error; empty when not measured
     QString target;
     QString verdict;
     QJsonObject json;
+};
+
+// One benchmark run: its label in the table (the engine) and Google Benchmark's output.
+struct Run
+{
+    QString label;
+    QJsonObject results;
 };
 
 QJsonObject readObject(const QString &file)
@@ -59,10 +68,19 @@ QString milliseconds(double ms)
     return number(ms, ms < 1 ? 3 : ms < 10 ? 2 : 1) + QStringLiteral(" ms");
 }
 
-// The cases in the order they ran, each with its median (or, from a single run, its time).
-QList<Row> benchmarkRows(const QJsonObject &results)
+// A case's median in one run (or, from a single run, its time); an error instead when the case
+// failed there.
+struct Measure
 {
-    QList<Row> rows;
+    double ms = -1;
+    double target = 0;
+    QString error;
+    QJsonObject counters;
+};
+
+QList<std::pair<QString, Measure>> measures(const QJsonObject &results)
+{
+    QList<std::pair<QString, Measure>> list;
     QHash<QString, qsizetype> byName;
     for (const QJsonValue &value : results.value(QStringLiteral("benchmarks")).toArray()) {
         const QJsonObject run = value.toObject();
@@ -75,33 +93,66 @@ QList<Row> benchmarkRows(const QJsonObject &results)
         if (!median && !iteration)
             continue;
         if (!byName.contains(name)) {
-            byName.insert(name, rows.size());
-            rows.append(Row{name, {}, {}, {}, {}});
+            byName.insert(name, list.size());
+            list.append({name, Measure()});
         }
-        Row &row = rows[byName.value(name)];
-        const double target = run.value(QStringLiteral("target_ms")).toDouble();
-        if (target > 0)
-            row.target = QStringLiteral("≤ %1 ms").arg(target);
+        Measure &measure = list[byName.value(name)].second;
+        measure.target = run.value(QStringLiteral("target_ms")).toDouble();
         if (run.value(QStringLiteral("error_occurred")).toBool()) {
-            row.verdict = run.value(QStringLiteral("error_message")).toString();
-            row.json = QJsonObject{{QStringLiteral("name"), name},
-                                   {QStringLiteral("target_ms"), target},
-                                   {QStringLiteral("verdict"), row.verdict}};
+            measure.error = run.value(QStringLiteral("error_message")).toString();
             continue;
         }
         // A median outranks the single runs it was taken from.
-        if (!median && !row.median.isEmpty())
+        if (!median && measure.ms >= 0)
             continue;
-        const double ms = run.value(QStringLiteral("real_time")).toDouble();
-        row.median = milliseconds(ms);
-        row.verdict = target <= 0 || ms <= target ? QStringLiteral("ok") : QStringLiteral("MISSED");
-        row.json = QJsonObject{{QStringLiteral("name"), name},
-                               {QStringLiteral("median_ms"), ms},
-                               {QStringLiteral("target_ms"), target},
-                               {QStringLiteral("verdict"), row.verdict}};
+        measure.ms = run.value(QStringLiteral("real_time")).toDouble();
         for (const char *counter : {"rows", "diagnoses"})
             if (run.contains(QLatin1String(counter)))
-                row.json.insert(QLatin1String(counter), run.value(QLatin1String(counter)));
+                measure.counters.insert(QLatin1String(counter), run.value(QLatin1String(counter)));
+    }
+    return list;
+}
+
+// The cases in the order the first run ran them, with every run's median side by side; a case
+// is ok when it kept its target in every run.
+QList<Row> benchmarkRows(const QList<Run> &runs)
+{
+    QList<Row> rows;
+    QHash<QString, qsizetype> byName;
+    for (qsizetype r = 0; r < runs.size(); ++r) {
+        for (const auto &[name, measure] : measures(runs[r].results)) {
+            if (!byName.contains(name)) {
+                byName.insert(name, rows.size());
+                rows.append(Row{name, QStringList(runs.size(), QString()), {}, {}, {}});
+                rows.last().json = QJsonObject{{QStringLiteral("name"), name},
+                                               {QStringLiteral("target_ms"), measure.target}};
+            }
+            Row &row = rows[byName.value(name)];
+            if (measure.target > 0)
+                row.target = QStringLiteral("≤ %1 ms").arg(measure.target);
+            QJsonObject result = measure.counters;
+            if (!measure.error.isEmpty()) {
+                row.shown[r] = measure.error;
+                result.insert(QStringLiteral("error"), measure.error);
+            } else {
+                row.shown[r] = milliseconds(measure.ms);
+                result.insert(QStringLiteral("median_ms"), measure.ms);
+            }
+            const bool kept =
+                measure.error.isEmpty() && (measure.target <= 0 || measure.ms <= measure.target);
+            if (!kept)
+                row.verdict +=
+                    (row.verdict.isEmpty() ? QStringLiteral("MISSED: ") : QStringLiteral(", ")) +
+                    runs[r].label;
+            QJsonObject byRun = row.json.value(QStringLiteral("runs")).toObject();
+            byRun.insert(runs[r].label, result);
+            row.json.insert(QStringLiteral("runs"), byRun);
+        }
+    }
+    for (Row &row : rows) {
+        if (row.verdict.isEmpty())
+            row.verdict = QStringLiteral("ok");
+        row.json.insert(QStringLiteral("verdict"), row.verdict);
     }
     return rows;
 }
@@ -114,7 +165,10 @@ QList<Row> programRows(const QJsonObject &program)
     const auto row = [](const QString &name, double value, double target, const QString &unit) {
         const QString shown = number(value, unit == QLatin1String("MB") ? 1 : 0) + u' ' + unit;
         const QString verdict = value <= target ? QStringLiteral("ok") : QStringLiteral("MISSED");
-        return Row{name, shown, QStringLiteral("≤ %1 %2").arg(target).arg(unit), verdict,
+        return Row{name,
+                   {shown},
+                   QStringLiteral("≤ %1 %2").arg(target).arg(unit),
+                   verdict,
                    QJsonObject{{QStringLiteral("name"), name},
                                {QStringLiteral("median"), value},
                                {QStringLiteral("unit"), unit},
@@ -142,21 +196,24 @@ QList<Row> programRows(const QJsonObject &program)
     };
 }
 
-QString markdown(const QList<Row> &rows, const QJsonObject &generator, const QJsonObject &results,
+QString markdown(const QList<Row> &rows, const QJsonObject &generator, const QList<Run> &runs,
                  const QJsonObject &program)
 {
     const QLocale english(QLocale::English);
     const auto count = [&](const char *key) {
         return english.toString(generator.value(QLatin1String(key)).toInteger());
     };
-    const QJsonObject context = results.value(QStringLiteral("context")).toObject();
     QString text;
     text += QStringLiteral("# Benchmark results\n\n");
-    text += QStringLiteral("Run %1 on %2 (`nproc` = %3, %4 MHz), benchmarks built in Release.\n\n")
-                .arg(context.value(QStringLiteral("date")).toString(),
-                     context.value(QStringLiteral("host_name")).toString())
-                .arg(QThread::idealThreadCount())
-                .arg(context.value(QStringLiteral("mhz_per_cpu")).toInt());
+    for (const Run &run : runs) {
+        const QJsonObject context = run.results.value(QStringLiteral("context")).toObject();
+        text += QStringLiteral("%1: run %2 on %3 (`nproc` = %4, %5 MHz), benchmarks built in "
+                               "Release.\n\n")
+                    .arg(run.label, context.value(QStringLiteral("date")).toString(),
+                         context.value(QStringLiteral("host_name")).toString())
+                    .arg(QThread::idealThreadCount())
+                    .arg(context.value(QStringLiteral("mhz_per_cpu")).toInt());
+    }
     text += QStringLiteral("Clinic: scale %1, %2 years up to %3 (seed %4), generated in %5 s: "
                            "%6 patients, %7 admissions (%8 on the last day), %9 examinations, ")
                 .arg(generator.value(QStringLiteral("scale")).toDouble())
@@ -178,11 +235,23 @@ QString markdown(const QList<Row> &rows, const QJsonObject &generator, const QJs
                                "(bench/program-startup), median of %1 starts; after the login "
                                "window it logs in and opens the polyclinic screen.\n\n")
                     .arg(program.value(QStringLiteral("runs")).toInt());
-    text += QStringLiteral("| Case | Median | Target | Verdict |\n|---|---:|---:|---|\n");
-    for (const Row &row : rows)
+    QStringList labels;
+    for (const Run &run : runs)
+        labels << run.label;
+    const QStringList empty(labels.size(), QString());
+    text +=
+        QStringLiteral("Each run's median; a case is ok when it kept its target in every run.\n\n");
+    text += QStringLiteral("| Case | %1 | Target | Verdict |\n|---|%2---:|---|\n")
+                .arg(labels.join(QStringLiteral(" | ")),
+                     QStringLiteral("---:|").repeated(labels.size()));
+    for (const Row &row : rows) {
+        QStringList shown = row.shown + empty.mid(row.shown.size());
+        for (QString &cell : shown)
+            if (cell.isEmpty())
+                cell = QStringLiteral("—");
         text += QStringLiteral("| %1 | %2 | %3 | %4 |\n")
-                    .arg(row.name, row.median.isEmpty() ? QStringLiteral("—") : row.median,
-                         row.target, row.verdict);
+                    .arg(row.name, shown.join(QStringLiteral(" | ")), row.target, row.verdict);
+    }
     return text;
 }
 
@@ -199,9 +268,10 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption benchmarks(QStringLiteral("benchmarks"),
-                                        QStringLiteral("Google Benchmark JSON output."),
-                                        QStringLiteral("FILE"));
+    const QCommandLineOption benchmarks(
+        QStringLiteral("run"),
+        QStringLiteral("A run: its label in the table and Google Benchmark's JSON output."),
+        QStringLiteral("LABEL=FILE"));
     const QCommandLineOption generator(QStringLiteral("generator"),
                                        QStringLiteral("The clinic's generator.json."),
                                        QStringLiteral("FILE"));
@@ -218,14 +288,23 @@ int main(int argc, char *argv[])
         !parser.isSet(table))
         return fail(parser.helpText());
 
-    const QJsonObject results = readObject(parser.value(benchmarks));
+    QList<Run> runs;
+    QJsonObject results;
+    for (const QString &value : parser.values(benchmarks)) {
+        const qsizetype split = value.indexOf(u'=');
+        const Run run{value.left(split), readObject(value.mid(split + 1))};
+        if (split <= 0 || run.results.isEmpty())
+            return fail(QStringLiteral("Benchmark results missing: %1").arg(value));
+        runs.append(run);
+        results.insert(run.label, run.results);
+    }
     const QJsonObject clinic = readObject(parser.value(generator));
     const QJsonObject measured =
         parser.isSet(program) ? readObject(parser.value(program)) : QJsonObject();
-    if (results.isEmpty() || clinic.isEmpty())
-        return fail(QStringLiteral("Benchmark or generator results missing."));
+    if (clinic.isEmpty())
+        return fail(QStringLiteral("Generator results missing."));
 
-    const QList<Row> rows = benchmarkRows(results) + programRows(measured);
+    const QList<Row> rows = benchmarkRows(runs) + programRows(measured);
     QJsonArray cases;
     for (const Row &row : rows)
         cases.append(row.json);
@@ -236,7 +315,7 @@ int main(int argc, char *argv[])
         {QStringLiteral("program"), measured},
         {QStringLiteral("googleBenchmark"), results},
     };
-    const QString text = markdown(rows, clinic, results, measured);
+    const QString text = markdown(rows, clinic, runs, measured);
     if (!writeFile(parser.value(json), QJsonDocument(combined).toJson()) ||
         !writeFile(parser.value(table), text.toUtf8()))
         return fail(QStringLiteral("Cannot write the results."));

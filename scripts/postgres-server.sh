@@ -1,7 +1,10 @@
 # A throwaway PostgreSQL server for the tests and the benchmark: its own data folder under a
 # temporary directory, its own port, reached only through the Unix socket in that folder.
 # Sourced, not run:
-#   postgres_server_start DIR   starts it and exports KORVELA_TEST_POSTGRES (a connection URL)
+#   postgres_server_start DIR [durable]
+#                               starts it and exports KORVELA_TEST_POSTGRES (a connection URL);
+#                               it skips syncing to disk unless durable, as a clinic's server
+#                               never would
 #   postgres_server_stop DIR    stops it and removes DIR
 # PostgreSQL refuses to run as root: then the server runs as the unprivileged system user
 # korvela-test, made when it is missing.
@@ -24,8 +27,9 @@ postgres_server_as_owner() {
 }
 
 postgres_server_start() {
-    local dir=$1 bin port=55432
+    local dir=$1 durable=${2:-} bin port=55432 sync=off
     bin=$(postgres_server_bin) || return 1
+    [ "$durable" != durable ] || sync=on
     mkdir -p "$dir"
     if [ "$(id -u)" -eq 0 ]; then
         id korvela-test >/dev/null 2>&1 ||
@@ -37,7 +41,7 @@ postgres_server_start() {
         --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 ||
         { cat "$dir/initdb.log" >&2; return 1; }
     postgres_server_as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
-        -o "-k $dir -p $port -c listen_addresses='' -c fsync=off" start >/dev/null ||
+        -o "-k $dir -p $port -c listen_addresses='' -c fsync=$sync" start >/dev/null ||
         { cat "$dir/server.log" >&2; return 1; }
     export KORVELA_TEST_POSTGRES="postgresql://korvela@/postgres?host=$dir&port=$port"
 }

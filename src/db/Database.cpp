@@ -186,6 +186,11 @@ void Database::createOnServer(const ServerAddress &address, const QString &passw
             if (fill)
                 fill(*this);
         });
+        // Rows written in bulk leave their search index entries in the indexes' pending lists,
+        // which every search would read through until the server cleans them up in its own
+        // time; one vacuum now merges them and lets the first searches read the indexes alone.
+        if (fill)
+            exec(QStringLiteral("VACUUM ANALYZE"));
         verifyClinicDatabase();
     } catch (...) {
         close();

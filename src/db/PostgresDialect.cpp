@@ -174,8 +174,9 @@ QHash<QString, int> PostgresDialect::textLimits(const Database &db, const QStrin
 QString PostgresDialect::searchSource(const QString &table, const QString &key,
                                       const QString &column) const
 {
-    return QStringLiteral("(SELECT %1 AS found FROM %2 WHERE trlower(%3) LIKE ?) AS arama JOIN %2 "
-                          "ON %1 = found")
+    // The rows found, under the table's own name: the conditions of the query around it are
+    // judged on them as the index finds them, with no second reading of the table.
+    return QStringLiteral("(SELECT *, %1 AS found FROM %2 WHERE trlower(%3) LIKE ?) AS %2")
         .arg(Database::quoted(key), Database::quoted(table), Database::quoted(column));
 }
 

@@ -65,8 +65,8 @@ public:
     virtual QHash<QString, int> textLimits(const Database &db, const QString &table) const = 0;
 
     // The search index (see SearchIndex): a FROM clause naming the rows of table whose column,
-    // lower-cased by Turkish rules, holds the lower-cased piece, joined to the table, with the
-    // key also named "found"; it takes one parameter, searchPhrase(piece).
+    // lower-cased by Turkish rules, holds the lower-cased piece, under the table's name, with
+    // the key also named "found"; it takes one parameter, searchPhrase(piece).
     virtual QString searchSource(const QString &table, const QString &key,
                                  const QString &column) const = 0;
     // A query of at most '?' rows the index names for searchPhrase(piece), counted.
