@@ -5,7 +5,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql
     libsqlite3-dev libpq-dev postgresql-client libbenchmark-dev
-    fonts-dejavu-core poppler-utils qt6-translations-l10n clang-format
+    fonts-dejavu-core poppler-utils qt6-translations-l10n clang-format librsvg2-bin
 )
 
 install_missing_packages() {

@@ -6,6 +6,7 @@
 #include "core/ClinicPaths.h"
 #include "core/ScreenScale.h"
 #include "core/UserSettings.h"
+#include "core/Version.h"
 #include "db/ClinicContext.h"
 #include "db/ConnectionGuard.h"
 #include "ui/BilledOnlyKey.h"
@@ -70,7 +71,9 @@ TMdiForm::TMdiForm(ClinicContext &ctx, QWidget *parent)
     setScaledFont(m_info, 13);
     m_info->hide();
 
-    auto *footer = new QLabel(windowTitle());
+    auto *footer = new QLabel(
+        QStringLiteral("%1   Sürüm %2").arg(windowTitle(), QString::fromLatin1(ProgramVersion)));
+    footer->setObjectName(QStringLiteral("surum"));
     footer->setAlignment(Qt::AlignCenter);
     setScaledFont(footer, 12);
     footer->setEnabled(false);

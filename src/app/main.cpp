@@ -6,6 +6,7 @@
 #include "core/DatabasePassword.h"
 #include "core/Log.h"
 #include "core/UserSettings.h"
+#include "core/Version.h"
 #include "db/ClinicContext.h"
 #include "db/ClinicCopy.h"
 #include "db/Database.h"
@@ -85,15 +86,17 @@ int copyToServer(const QString &folder, const QString &addressText)
     return 0;
 }
 
-// The command line: --help; --init-database, which prepares a clinic folder on a machine
+// The command line: --help; --version; --init-database, which prepares a clinic folder on a machine
 // without a display (a file server reached over SSH); --copy-to-server, which moves a clinic
 // onto a database server.
 int runCommandLine(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(programTitle);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     QCommandLineParser parser;
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption initOption(
         QStringLiteral("init-database"),
         QStringLiteral("Boş bir klinik veritabanını KLASÖR içinde oluşturur ve çıkar."),
@@ -172,7 +175,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
         if (argument.startsWith("--init-database") || argument.startsWith("--copy-to-server") ||
-            argument == "--help" || argument == "-h")
+            argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v")
             return runCommandLine(argc, argv);
     }
 

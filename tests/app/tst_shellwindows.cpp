@@ -2,6 +2,7 @@
 #include "app/DatabaseFolderWorkflow.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
+#include "core/Version.h"
 #include "db/ClinicPoller.h"
 #include "db/ConnectionGuard.h"
 #include "ui/BadgeButton.h"
@@ -68,6 +69,9 @@ private slots:
         LoginShell shell;
         shell.showLogin();
         QCOMPARE(shell.form.windowTitle(), QStringLiteral("ZIZOZU v1"));
+        // The corner tells which version runs, as the package and --version do.
+        QCOMPARE(shell.form.findChild<QLabel *>(QStringLiteral("surum"))->text(),
+                 QStringLiteral("ZIZOZU v1   Sürüm ") + QString::fromLatin1(ProgramVersion));
         const QStringList captions = {
             "1",           "2", "3", "4", "5", "6", "7", "8", "9", "0", u"SİSTEME  \nGİR "_qs,
             u"VAZGEÇ  "_qs};

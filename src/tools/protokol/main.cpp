@@ -1,14 +1,48 @@
 #include "core/ClinicPaths.h"
 #include "core/UserSettings.h"
+#include "core/Version.h"
 #include "db/Database.h"
 #include "tools/protokol/ProtocolToolWindow.h"
 #include "ui/MessageBoxPrompter.h"
 #include "ui/TurkishUi.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+namespace {
+
+// --help and --version answer on the terminal, with no window and no display needed.
+bool answersOnTerminal(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--help" || argument == "-h" || argument == "--version" || argument == "-v")
+            return true;
+    }
+    return false;
+}
+
+int runCommandLine(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("PROTOKOLDEGIS"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Bir muayenenin protokol numarasını o ziyaretin bütün kayıtlarında "
+                       "değiştirir. Klinik programının ayarlarındaki veritabanını açar."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.process(app);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (answersOnTerminal(argc, argv))
+        return runCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PROTOKOLDEGIS"));
     QApplication::setApplicationDisplayName(QStringLiteral("KORVELA ZIZOZU PROTOKOL ÖZEL"));
