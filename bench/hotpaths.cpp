@@ -5,6 +5,7 @@
 // counter target_ms, which bench/run compares the median with.
 
 #include "BenchClinic.h"
+#include "Laps.h"
 #include "app/DatabaseFolderWorkflow.h"
 #include "app/TMdiForm.h"
 #include "core/ClinicPaths.h"
@@ -50,7 +51,8 @@
 namespace {
 
 constexpr double StartupMs = 1000;
-constexpr double InteractiveMs = 20;
+// One frame at 60 Hz on the default clinic; a four times larger clinic may take 20 ms.
+constexpr double InteractiveMs = 16;
 // A search through the search index: three characters or more of a name or a number.
 constexpr double IndexedSearchMs = 5;
 constexpr double TickMs = 2;
@@ -86,7 +88,8 @@ void addStartup(BenchClinic &clinic)
     // Opening the database and reading what the login window shows: the theme and database
     // folder settings, the login picture's path and the picture.
     add("Startup/DatabaseAndLoginData", StartupMs, [&clinic](benchmark::State &state) {
-        for (auto _ : state) {
+        Laps laps(state);
+        for (auto _ : laps) {
             std::unique_ptr<ClinicContext> ctx = clinic.openContext();
             benchmark::DoNotOptimize(ctx->settings().text(SettingKeys::TEMA));
             benchmark::DoNotOptimize(
@@ -98,7 +101,8 @@ void addStartup(BenchClinic &clinic)
     });
     // The same, and the login window itself built and shown (offscreen).
     add("Startup/LoginWindowShown", StartupMs, [&clinic](benchmark::State &state) {
-        for (auto _ : state) {
+        Laps laps(state);
+        for (auto _ : laps) {
             std::unique_ptr<ClinicContext> ctx = clinic.openContext();
             TMdiForm login(*ctx);
             login.show();
@@ -131,7 +135,8 @@ void addPatientSearch(BenchClinic &clinic)
         add(search.name, search.targetMs, [&clinic, search](benchmark::State &state) {
             // The registry's list: the model reads the first screenful (or all, when fewer).
             PatientListModel model(clinic.db(), PatientRepository::ListOrder::NewestFirst);
-            for (auto _ : state)
+            Laps laps(state);
+            for (auto _ : laps)
                 model.search(search.column, search.text);
             state.counters["rows"] = model.rowCount();
         });
@@ -162,7 +167,8 @@ void addWorklist(BenchClinic &clinic)
         add(name, InteractiveMs, [&clinic, filter = filter](benchmark::State &state) {
             // The polyclinic's worklist model reads every row, with the services' colours.
             VisitListModel model({1, 7, 8}, {});
-            for (auto _ : state) {
+            Laps laps(state);
+            for (auto _ : laps) {
                 model.show(
                     AdmissionRepository(clinic.db()).worklistQuery(filter, clinic.clock.today()),
                     clinic.db(), PagedQueryModel::Reading::Whole);
@@ -194,7 +200,8 @@ void addAllExaminations(BenchClinic &clinic)
     for (const auto &list : lists) {
         add(list.name, list.targetMs, [&clinic, list](benchmark::State &state) {
             VisitListModel model({-1, 7, 8}, {});
-            for (auto _ : state)
+            Laps laps(state);
+            for (auto _ : laps)
                 model.show(
                     ExaminationRepository(clinic.db()).allQuery(list.search, list.text, false),
                     clinic.db());
@@ -209,7 +216,8 @@ void addTick(BenchClinic &clinic)
     add("Poller/Tick", TickMs, [&clinic](benchmark::State &state) {
         ClinicContext &ctx = clinic.context();
         int waiting = 0;
-        for (auto _ : state) {
+        Laps laps(state);
+        for (auto _ : laps) {
             if (!ctx.db().probe())
                 break;
             waiting = ClinicPoller::read(ctx.db(), ctx.clock(), ctx.chatOwnId).waiting.value_or(-1);
@@ -229,7 +237,8 @@ void addAdmission(BenchClinic &clinic)
         const std::vector<AdmissionRequest> &requests = clinic.facts().admissions;
         AdmissionWorkflow workflow(clinic.context(), AdmissionWorkflow::Kind::Reception);
         std::size_t next = 0;
-        for (auto _ : state) {
+        Laps laps(state);
+        for (auto _ : laps) {
             if (next == requests.size()) {
                 state.SkipWithError("more admissions than fresh patients");
                 break;
@@ -290,7 +299,8 @@ void addCalls(BenchClinic &clinic)
             ExaminationForm form;
             CallWorkflow call(ctx, examination, form);
             SidePanelLists lists;
-            for (auto _ : state) {
+            Laps laps(state);
+            for (auto _ : laps) {
                 if (bring(call, examination) != Outcome::Called)
                     break;
                 lists.show(ctx, examination.patientNo);
@@ -333,7 +343,8 @@ void addCatalogueSearch(BenchClinic &clinic)
                 CatalogRepository catalogue(clinic.db(), *catalog);
                 PagedQueryModel model;
                 std::size_t next = 0;
-                for (auto _ : state) {
+                Laps laps(state);
+                for (auto _ : laps) {
                     const auto &[listing, text] = keystrokes[next++ % keystrokes.size()];
                     model.setStatement(clinic.db(), catalogue.query(listing, text));
                 }
@@ -362,12 +373,13 @@ void addPrescriptionSave(BenchClinic &clinic)
         }
         const qint64 lastLine =
             db.scalar(QStringLiteral("SELECT coalesce(max(no), 0) FROM Receteler")).toLongLong();
-        for (auto _ : state) {
-            state.PauseTiming();
+        Laps laps(state);
+        for (auto _ : laps) {
+            laps.pause();
             for (const char *drug : {"Folik Asit 5 mg Tablet", "Demir Sülfat 80 mg Tablet",
                                      "Progesteron 200 mg Vajinal Kapsül"})
                 prescriptions.addLine(QString::fromUtf8(drug));
-            state.ResumeTiming();
+            laps.resume();
             if (!prescriptions.save(*prescription)) {
                 if (!failed(state, clinic.prompter))
                     state.SkipWithError("the prescription was not saved");
@@ -415,15 +427,16 @@ void addExaminationSave(BenchClinic &clinic)
                         .attach(QStringLiteral("Z34.0"),
                                 QStringLiteral("Normal ilk gebeliğin takibi"));
             };
-            for (auto _ : state) {
-                state.PauseTiming();
+            Laps laps(state);
+            for (auto _ : laps) {
+                laps.pause();
                 restore();
                 callWithDiagnosis();
                 if (update) {
                     ExaminationSaveWorkflow(ctx, examination, form).save();
                     callWithDiagnosis();
                 }
-                state.ResumeTiming();
+                laps.resume();
                 if (ExaminationSaveWorkflow(ctx, examination, form).save() !=
                     ExaminationSaveWorkflow::Outcome::Saved) {
                     if (!failed(state, clinic.prompter))
@@ -451,7 +464,8 @@ void addLedger(BenchClinic &clinic)
                 .toLongLong();
         LedgerModel payments;
         LedgerFigures figures;
-        for (auto _ : state) {
+        Laps laps(state);
+        for (auto _ : laps) {
             benchmark::DoNotOptimize(PatientRepository(db).findByNo(patientNo));
             figures = LedgerRepository(db).figures(patientNo);
             payments.setStatement(db, LedgerRepository(db).paymentsQuery(patientNo));
@@ -471,7 +485,8 @@ void addAppointments(BenchClinic &clinic)
             db.scalar(QStringLiteral("SELECT TARIH FROM RANDEVUGERCEK GROUP BY TARIH ORDER BY "
                                      "count(*) DESC LIMIT 1")));
         int booked = 0;
-        for (auto _ : state) {
+        Laps laps(state);
+        for (auto _ : laps) {
             const QList<AppointmentWorkflow::Slot> shownSlots =
                 AppointmentWorkflow::daySlots(AppointmentRepository(db).day(day));
             booked = int(
@@ -493,7 +508,8 @@ void addSummary(BenchClinic &clinic)
     for (const auto &[name, period, target] : periods) {
         add(name, target, [&clinic, period = period](benchmark::State &state) {
             GeneralSummaryWorkflow summary(clinic.context());
-            for (auto _ : state)
+            Laps laps(state);
+            for (auto _ : laps)
                 if (!summary.showPeriod(period))
                     break;
             failed(state, clinic.prompter);
@@ -516,7 +532,8 @@ void addPatientReports(BenchClinic &clinic)
                 PatientRepository(clinic.db())
                     .reportQuery(PatientRepository::SearchColumn::Adi, QString());
             qsizetype pages = 0;
-            for (auto _ : state) {
+            Laps laps(state);
+            for (auto _ : laps) {
                 const std::optional<ReportDocument> document = build(clinic.context(), everyone);
                 if (!document)
                     break;

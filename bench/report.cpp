@@ -1,9 +1,9 @@
-// korvela_bench_report: turns benchmark runs of one clinic (one per database engine) into
-// bench/results/latest.json and the markdown table (case, each run's median, target,
-// verdict); see README.md.
+// korvela_bench_report: turns benchmark runs (one per database engine and clinic scale) into
+// bench/results/latest.json and the markdown table (case, each run's median and 95th
+// percentile, each larger clinic's growth, target, verdict); see README.md.
 //
-//   korvela_bench_report --run LABEL=GB.json [--run LABEL=GB.json ...]
-//                        --generator generator.json [--program program.json]
+//   korvela_bench_report --run ENGINE@SCALE=GB.json [--run ...]
+//                        --generator generator.json [--generator ...] [--program program.json]
 //                        --json OUT.json --markdown OUT.md
 
 #include <QCommandLineParser>
@@ -25,18 +25,26 @@ namespace {
 struct Row
 {
     QString name;
-    QStringList shown; // each run's median as shown, or its error; empty when not measured
+    QStringList shown; // a cell per column: a run's median, or its error; a growth factor
     QString target;
     QString verdict;
     QJsonObject json;
 };
 
-// One benchmark run: its label in the table (the engine) and Google Benchmark's output.
+// One benchmark run: the engine, the clinic's scale and Google Benchmark's output.
 struct Run
 {
-    QString label;
+    QString engine;
+    double scale = 1;
     QJsonObject results;
+
+    QString label() const { return QStringLiteral("%1 ×%2").arg(engine).arg(scale); }
 };
+
+// An interactive case: at a larger clinic it may take this long, and at most this many times
+// its time on the default clinic.
+constexpr double InteractiveMs = 20;
+constexpr double InteractiveGrowth = 2;
 
 QJsonObject readObject(const QString &file)
 {
@@ -73,6 +81,7 @@ QString milliseconds(double ms)
 struct Measure
 {
     double ms = -1;
+    double p95 = -1; // the 95th percentile of single passes, when the case times them
     double target = 0;
     QString error;
     QJsonObject counters;
@@ -106,6 +115,8 @@ QList<std::pair<QString, Measure>> measures(const QJsonObject &results)
         if (!median && measure.ms >= 0)
             continue;
         measure.ms = run.value(QStringLiteral("real_time")).toDouble();
+        if (run.contains(QLatin1String("p95_ms")))
+            measure.p95 = run.value(QLatin1String("p95_ms")).toDouble();
         for (const char *counter : {"rows", "diagnoses"})
             if (run.contains(QLatin1String(counter)))
                 measure.counters.insert(QLatin1String(counter), run.value(QLatin1String(counter)));
@@ -113,40 +124,91 @@ QList<std::pair<QString, Measure>> measures(const QJsonObject &results)
     return list;
 }
 
-// The cases in the order the first run ran them, with every run's median side by side; a case
-// is ok when it kept its target in every run.
+// The growth columns: for each engine run on the default clinic and on a larger one, the
+// larger run against the default one (indexes into runs).
+QList<std::pair<qsizetype, qsizetype>> growths(const QList<Run> &runs)
+{
+    QList<std::pair<qsizetype, qsizetype>> pairs;
+    for (qsizetype base = 0; base < runs.size(); ++base)
+        for (qsizetype grown = 0; grown < runs.size(); ++grown)
+            if (runs[base].scale == 1 && runs[grown].scale > 1 &&
+                runs[grown].engine == runs[base].engine)
+                pairs.append({base, grown});
+    return pairs;
+}
+
+QStringList columns(const QList<Run> &runs)
+{
+    QStringList names;
+    for (const Run &run : runs)
+        names << run.label();
+    for (const auto &[base, grown] : growths(runs))
+        names << QStringLiteral("%1 ×%2/×1").arg(runs[grown].engine).arg(runs[grown].scale);
+    return names;
+}
+
+// The cases in the order the first run ran them, with every run's median (and 95th percentile)
+// side by side and each larger clinic's growth. A case is ok when it kept its target in every
+// run; on a larger clinic an interactive case may take up to 20 ms, but no more than twice its
+// time on the default clinic.
 QList<Row> benchmarkRows(const QList<Run> &runs)
 {
     QList<Row> rows;
     QHash<QString, qsizetype> byName;
+    QList<QHash<QString, Measure>> measured(runs.size());
+    const auto missed = [](Row &row, const QString &why) {
+        row.verdict +=
+            (row.verdict.isEmpty() ? QStringLiteral("MISSED: ") : QStringLiteral(", ")) + why;
+    };
     for (qsizetype r = 0; r < runs.size(); ++r) {
-        for (const auto &[name, measure] : measures(runs[r].results)) {
+        const Run &run = runs[r];
+        for (const auto &[name, measure] : measures(run.results)) {
+            measured[r].insert(name, measure);
             if (!byName.contains(name)) {
                 byName.insert(name, rows.size());
-                rows.append(Row{name, QStringList(runs.size(), QString()), {}, {}, {}});
+                rows.append(Row{name, QStringList(columns(runs).size(), QString()), {}, {}, {}});
                 rows.last().json = QJsonObject{{QStringLiteral("name"), name},
                                                {QStringLiteral("target_ms"), measure.target}};
             }
             Row &row = rows[byName.value(name)];
             if (measure.target > 0)
                 row.target = QStringLiteral("≤ %1 ms").arg(measure.target);
+            const bool interactive = measure.target > 0 && measure.target <= InteractiveMs;
+            const double target = run.scale > 1 && interactive ? InteractiveMs : measure.target;
             QJsonObject result = measure.counters;
             if (!measure.error.isEmpty()) {
                 row.shown[r] = measure.error;
                 result.insert(QStringLiteral("error"), measure.error);
+                missed(row, run.label());
             } else {
                 row.shown[r] = milliseconds(measure.ms);
+                if (measure.p95 >= 0)
+                    row.shown[r] += QStringLiteral(" (p95 %1)").arg(milliseconds(measure.p95));
                 result.insert(QStringLiteral("median_ms"), measure.ms);
+                if (measure.p95 >= 0)
+                    result.insert(QStringLiteral("p95_ms"), measure.p95);
+                if (target > 0 && measure.ms > target)
+                    missed(row, run.label());
             }
-            const bool kept =
-                measure.error.isEmpty() && (measure.target <= 0 || measure.ms <= measure.target);
-            if (!kept)
-                row.verdict +=
-                    (row.verdict.isEmpty() ? QStringLiteral("MISSED: ") : QStringLiteral(", ")) +
-                    runs[r].label;
             QJsonObject byRun = row.json.value(QStringLiteral("runs")).toObject();
-            byRun.insert(runs[r].label, result);
+            byRun.insert(run.label(), result);
             row.json.insert(QStringLiteral("runs"), byRun);
+        }
+    }
+    const QList<std::pair<qsizetype, qsizetype>> pairs = growths(runs);
+    for (qsizetype g = 0; g < pairs.size(); ++g) {
+        const auto [base, grown] = pairs[g];
+        for (Row &row : rows) {
+            const Measure before = measured[base].value(row.name);
+            const Measure after = measured[grown].value(row.name);
+            if (before.ms <= 0 || after.ms < 0)
+                continue;
+            const double factor = after.ms / before.ms;
+            row.shown[runs.size() + g] = QStringLiteral("×%1").arg(number(factor, 2));
+            const bool interactive = after.target > 0 && after.target <= InteractiveMs;
+            if (interactive && factor > InteractiveGrowth)
+                missed(row,
+                       QStringLiteral("%1 grew ×%2").arg(runs[grown].label(), number(factor, 1)));
         }
     }
     for (Row &row : rows) {
@@ -196,56 +258,64 @@ QList<Row> programRows(const QJsonObject &program)
     };
 }
 
-QString markdown(const QList<Row> &rows, const QJsonObject &generator, const QList<Run> &runs,
-                 const QJsonObject &program)
+// The clinic one generator.json describes, in a sentence.
+QString clinicText(const QJsonObject &generator)
 {
     const QLocale english(QLocale::English);
     const auto count = [&](const char *key) {
         return english.toString(generator.value(QLatin1String(key)).toInteger());
     };
+    return QStringLiteral("Clinic ×%1: %2 years up to %3 (seed %4), generated in %5 s: "
+                          "%6 patients, %7 admissions (%8 on the last day), %9 examinations, ")
+               .arg(generator.value(QStringLiteral("scale")).toDouble())
+               .arg(generator.value(QStringLiteral("years")).toInt())
+               .arg(generator.value(QStringLiteral("lastDay")).toString(),
+                    generator.value(QStringLiteral("seed")).toString(),
+                    number(generator.value(QStringLiteral("seconds")).toDouble(), 1),
+                    count("patients"), count("admissions"), count("lastDayAdmissions"),
+                    count("examinations")) +
+           QStringLiteral("%1 diagnoses, %2 prescriptions with %3 lines, %4 ledger rows, "
+                          "%5 epicrises, %6 detailed ultrasound reports, %7 appointments, %8 "
+                          "chat messages, %9 catalogue codes.\n\n")
+               .arg(count("diagnoses"), count("prescriptions"), count("prescriptionLines"),
+                    count("ledgerRows"), count("epicrises"), count("ultrasounds"),
+                    count("appointments"), count("chatMessages"), count("catalogueCodes"));
+}
+
+QString markdown(const QList<Row> &rows, const QList<QJsonObject> &generators,
+                 const QList<Run> &runs, const QJsonObject &program)
+{
     QString text;
     text += QStringLiteral("# Benchmark results\n\n");
     for (const Run &run : runs) {
         const QJsonObject context = run.results.value(QStringLiteral("context")).toObject();
         text += QStringLiteral("%1: run %2 on %3 (`nproc` = %4, %5 MHz), benchmarks built in "
                                "Release.\n\n")
-                    .arg(run.label, context.value(QStringLiteral("date")).toString(),
+                    .arg(run.label(), context.value(QStringLiteral("date")).toString(),
                          context.value(QStringLiteral("host_name")).toString())
                     .arg(QThread::idealThreadCount())
                     .arg(context.value(QStringLiteral("mhz_per_cpu")).toInt());
     }
-    text += QStringLiteral("Clinic: scale %1, %2 years up to %3 (seed %4), generated in %5 s: "
-                           "%6 patients, %7 admissions (%8 on the last day), %9 examinations, ")
-                .arg(generator.value(QStringLiteral("scale")).toDouble())
-                .arg(generator.value(QStringLiteral("years")).toInt())
-                .arg(generator.value(QStringLiteral("lastDay")).toString(),
-                     generator.value(QStringLiteral("seed")).toString(),
-                     number(generator.value(QStringLiteral("seconds")).toDouble(), 1),
-                     count("patients"), count("admissions"), count("lastDayAdmissions"),
-                     count("examinations"));
-    text += QStringLiteral("%1 diagnoses, %2 prescriptions with %3 lines, %4 ledger rows, "
-                           "%5 epicrises, %6 detailed ultrasound reports, %7 appointments, %8 "
-                           "chat messages, %9 catalogue codes.\n\n")
-                .arg(count("diagnoses"), count("prescriptions"), count("prescriptionLines"),
-                     count("ledgerRows"), count("epicrises"), count("ultrasounds"),
-                     count("appointments"), count("chatMessages"), count("catalogueCodes"));
+    for (const QJsonObject &generator : generators)
+        text += clinicText(generator);
     if (!program.isEmpty())
-        text += QStringLiteral("Program rows: the real korvelaklinik on a copy of this clinic in "
-                               "a virtual X display, measured from outside "
+        text += QStringLiteral("Program rows: the real korvelaklinik on a copy of the default "
+                               "clinic in a virtual X display, measured from outside "
                                "(bench/program-startup), median of %1 starts; after the login "
                                "window it logs in and opens the polyclinic screen.\n\n")
                     .arg(program.value(QStringLiteral("runs")).toInt());
-    QStringList labels;
-    for (const Run &run : runs)
-        labels << run.label;
-    const QStringList empty(labels.size(), QString());
+    const QStringList names = columns(runs);
+    text += QStringLiteral("Each run's median, with the 95th percentile of single actions; a case "
+                           "is ok when it kept its target in every run, and on a larger clinic "
+                           "an interactive case (target ≤ %1 ms) may take %1 ms but no more "
+                           "than ×%2 its time on the default clinic.\n\n")
+                .arg(InteractiveMs)
+                .arg(InteractiveGrowth);
     text +=
-        QStringLiteral("Each run's median; a case is ok when it kept its target in every run.\n\n");
-    text += QStringLiteral("| Case | %1 | Target | Verdict |\n|---|%2---:|---|\n")
-                .arg(labels.join(QStringLiteral(" | ")),
-                     QStringLiteral("---:|").repeated(labels.size()));
+        QStringLiteral("| Case | %1 | Target | Verdict |\n|---|%2---:|---|\n")
+            .arg(names.join(QStringLiteral(" | ")), QStringLiteral("---:|").repeated(names.size()));
     for (const Row &row : rows) {
-        QStringList shown = row.shown + empty.mid(row.shown.size());
+        QStringList shown = row.shown + QStringList(names.size(), QString()).mid(row.shown.size());
         for (QString &cell : shown)
             if (cell.isEmpty())
                 cell = QStringLiteral("—");
@@ -270,10 +340,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption benchmarks(
         QStringLiteral("run"),
-        QStringLiteral("A run: its label in the table and Google Benchmark's JSON output."),
-        QStringLiteral("LABEL=FILE"));
+        QStringLiteral("A run: its engine, the clinic's scale and Google Benchmark's JSON output."),
+        QStringLiteral("ENGINE@SCALE=FILE"));
     const QCommandLineOption generator(QStringLiteral("generator"),
-                                       QStringLiteral("The clinic's generator.json."),
+                                       QStringLiteral("A clinic's generator.json (one per scale)."),
                                        QStringLiteral("FILE"));
     const QCommandLineOption program(QStringLiteral("program"),
                                      QStringLiteral("Measurements of the real program."),
@@ -288,21 +358,28 @@ int main(int argc, char *argv[])
         !parser.isSet(table))
         return fail(parser.helpText());
 
+    // ENGINE@SCALE=FILE
+    static const QRegularExpression runSpec(QStringLiteral("^([^@=]+)@([0-9.]+)=(.+)$"));
     QList<Run> runs;
     QJsonObject results;
     for (const QString &value : parser.values(benchmarks)) {
-        const qsizetype split = value.indexOf(u'=');
-        const Run run{value.left(split), readObject(value.mid(split + 1))};
-        if (split <= 0 || run.results.isEmpty())
+        const QRegularExpressionMatch spec = runSpec.match(value);
+        const Run run{spec.captured(1), spec.captured(2).toDouble(), readObject(spec.captured(3))};
+        if (!spec.hasMatch() || run.results.isEmpty())
             return fail(QStringLiteral("Benchmark results missing: %1").arg(value));
         runs.append(run);
-        results.insert(run.label, run.results);
+        results.insert(run.label(), run.results);
     }
-    const QJsonObject clinic = readObject(parser.value(generator));
+    QList<QJsonObject> clinics;
+    QJsonArray clinicList;
+    for (const QString &file : parser.values(generator)) {
+        clinics.append(readObject(file));
+        if (clinics.last().isEmpty())
+            return fail(QStringLiteral("Generator results missing: %1").arg(file));
+        clinicList.append(clinics.last());
+    }
     const QJsonObject measured =
         parser.isSet(program) ? readObject(parser.value(program)) : QJsonObject();
-    if (clinic.isEmpty())
-        return fail(QStringLiteral("Generator results missing."));
 
     const QList<Row> rows = benchmarkRows(runs) + programRows(measured);
     QJsonArray cases;
@@ -310,12 +387,12 @@ int main(int argc, char *argv[])
         cases.append(row.json);
     const QJsonObject combined{
         {QStringLiteral("nproc"), QThread::idealThreadCount()},
-        {QStringLiteral("generator"), clinic},
+        {QStringLiteral("generators"), clinicList},
         {QStringLiteral("cases"), cases},
         {QStringLiteral("program"), measured},
         {QStringLiteral("googleBenchmark"), results},
     };
-    const QString text = markdown(rows, clinic, runs, measured);
+    const QString text = markdown(rows, clinics, runs, measured);
     if (!writeFile(parser.value(json), QJsonDocument(combined).toJson()) ||
         !writeFile(parser.value(table), text.toUtf8()))
         return fail(QStringLiteral("Cannot write the results."));
