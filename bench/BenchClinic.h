@@ -1,8 +1,8 @@
 #pragma once
 
+#include "AnsweringPrompter.h"
 #include "FixedClock.h"
 #include "ScriptedDesktop.h"
-#include "core/Prompter.h"
 #include "db/ClinicContext.h"
 #include "screens/patients/AdmissionWorkflow.h"
 
@@ -12,18 +12,6 @@
 
 #include <memory>
 #include <vector>
-
-// Answers every question Yes, as a user who goes on with each action, and keeps the warnings,
-// which in a benchmark mean that an action failed.
-class AnsweringPrompter final : public Prompter
-{
-public:
-    void inform(const QString &, const QString &) override {}
-    void warn(const QString &text, const QString &) override { warnings << text; }
-    bool ask(const QString &, const QString &) override { return true; }
-
-    QStringList warnings;
-};
 
 // A working copy of a generated clinic, opened as the program opens it, with a desktop that
 // answers Yes and a clock standing late on the clinic's last day. The benchmarks may write

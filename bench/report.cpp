@@ -359,13 +359,14 @@ int main(int argc, char *argv[])
         return fail(parser.helpText());
 
     // ENGINE@SCALE=FILE
-    static const QRegularExpression runSpec(QStringLiteral("^([^@=]+)@([0-9.]+)=(.+)$"));
+    static const QRegularExpression runPattern(QStringLiteral("^([^@=]+)@([0-9.]+)=(.+)$"));
     QList<Run> runs;
     QJsonObject results;
     for (const QString &value : parser.values(benchmarks)) {
-        const QRegularExpressionMatch spec = runSpec.match(value);
-        const Run run{spec.captured(1), spec.captured(2).toDouble(), readObject(spec.captured(3))};
-        if (!spec.hasMatch() || run.results.isEmpty())
+        const QRegularExpressionMatch given = runPattern.match(value);
+        const Run run{given.captured(1), given.captured(2).toDouble(),
+                      readObject(given.captured(3))};
+        if (!given.hasMatch() || run.results.isEmpty())
             return fail(QStringLiteral("Benchmark results missing: %1").arg(value));
         runs.append(run);
         results.insert(run.label(), run.results);

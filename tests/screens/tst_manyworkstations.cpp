@@ -1,5 +1,5 @@
+#include "AnsweringPrompter.h"
 #include "ClinicFixture.h"
-#include "core/Prompter.h"
 #include "db/DatabaseError.h"
 #include "db/PatientRepository.h"
 #include "screens/accounts/LedgerWorkflow.h"
@@ -44,21 +44,6 @@ bool longRun()
 {
     return qgetenv("KORVELA_HARNESS") == "long";
 }
-
-// Answers Yes to every question, as a user who confirms what they started; keeps the last text
-// shown to say why a step was refused.
-class AgreeingPrompter final : public Prompter
-{
-public:
-    void inform(const QString &text, const QString &) override { last = text; }
-    void warn(const QString &text, const QString &) override { last = text; }
-    bool ask(const QString &text, const QString &) override
-    {
-        last = text;
-        return true;
-    }
-    QString last;
-};
 
 // One workstation: its own settings folder, the clinic's database, a clock that moves on.
 class Workstation
@@ -209,7 +194,7 @@ private:
     int m_station;
     int m_generation;
     QTemporaryDir m_settings;
-    AgreeingPrompter m_prompter;
+    AnsweringPrompter m_prompter;
     ScriptedChoosers m_choosers;
     RecordingShell m_shell;
     FixedClock m_clock;
