@@ -5,7 +5,8 @@
 
 namespace {
 
-// " WHERE" and the period's bounds on the date column, or nothing for all time.
+// " WHERE" and the period's bounds on the totals' day, or nothing for all time. Rows without a
+// date belong to no period but all time.
 QString periodCondition(const QString &column, const DatePeriod &period, QVariantList &params)
 {
     QStringList conditions;
@@ -17,9 +18,10 @@ QString periodCondition(const QString &column, const DatePeriod &period, QVarian
         conditions << column + QStringLiteral(" <= ?");
         params << DateText::toSqlDate(*period.to);
     }
-    return conditions.isEmpty()
-               ? QString()
-               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
+    if (conditions.isEmpty())
+        return {};
+    conditions << column + QStringLiteral(" <> ''");
+    return QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
 } // namespace
@@ -29,15 +31,17 @@ GeneralSummaryFigures GeneralSummaryRepository::figures(const DatePeriod &period
     GeneralSummaryFigures figures;
 
     QVariantList params;
-    QSqlQuery query =
-        m_db.exec(QStringLiteral("SELECT COUNT(*),"
-                                 " COALESCE(SUM(CASE WHEN \"Kabul\" = '1' THEN 1 ELSE 0 END), 0),"
-                                 " COALESCE(SUM(CASE WHEN \"Kabul\" = '0' THEN 1 ELSE 0 END), 0),"
-                                 " COALESCE(SUM(CASE WHEN \"Kabul\" = '3' THEN 1 ELSE 0 END), 0),"
-                                 " COALESCE(SUM(CASE WHEN \"Kabul\" = '2' THEN 1 ELSE 0 END), 0)"
-                                 " FROM \"Randevu\"") +
-                      periodCondition(QStringLiteral("\"Tarih\""), period, params),
-                  params);
+    QSqlQuery query = m_db.exec(
+        QStringLiteral("SELECT COALESCE(SUM(\"KABUL\"), 0), COALESCE(SUM(\"KABUL_BITEN\"), 0),"
+                       " COALESCE(SUM(\"KABUL_BEKLEYEN\"), 0), COALESCE(SUM(\"KABUL_IPTAL\"), 0),"
+                       " COALESCE(SUM(\"KABUL_GELMEYEN\"), 0), COALESCE(SUM(\"MUAYENE\"), 0),"
+                       " COALESCE(SUM(\"MUAYENE_KONTROL\"), 0),"
+                       " COALESCE(SUM(\"MUAYENE_FATURALI\"), 0),"
+                       " COALESCE(SUM(\"MUAYENE_FATURASIZ\"), 0),"
+                       " COALESCE(SUM(\"FATURA_TUTARI\"), 0), COALESCE(SUM(\"RECETE\"), 0)"
+                       " FROM \"GUNLUK_OZET\"") +
+            periodCondition(QStringLiteral("\"TARIH\""), period, params),
+        params);
     if (!query.next())
         Database::checkEnd(query);
     figures.admissions = query.value(0).toLongLong();
@@ -45,34 +49,24 @@ GeneralSummaryFigures GeneralSummaryRepository::figures(const DatePeriod &period
     figures.waitingAdmissions = query.value(2).toLongLong();
     figures.cancelledAdmissions = query.value(3).toLongLong();
     figures.absentAdmissions = query.value(4).toLongLong();
+    figures.examinations = query.value(5).toLongLong();
+    figures.controlExaminations = query.value(6).toLongLong();
+    figures.billedExaminations = query.value(7).toLongLong();
+    figures.unbilledExaminations = query.value(8).toLongLong();
+    figures.charged = Money::fromUnits(query.value(9).toLongLong());
+    figures.prescriptions = query.value(10).toLongLong();
 
-    // HIZMET_NO is the services' key, so the join adds at most one list price per examination.
+    // The examinations billed under each service at its price as it stands; a service that no
+    // longer exists adds nothing.
     params.clear();
-    query = m_db.exec(
-        QStringLiteral("SELECT COUNT(*),"
-                       " COALESCE(SUM(CASE WHEN m.\"KONTROL\" = 1 THEN 1 ELSE 0 END), 0),"
-                       " COALESCE(SUM(CASE WHEN m.\"FATURALI\" = 1 THEN 1 ELSE 0 END), 0),"
-                       " COALESCE(SUM(CASE WHEN m.\"FATURALI\" = 0 THEN 1 ELSE 0 END), 0),"
-                       " COALESCE(SUM(m.\"FATURA_FIYATI\"), 0),"
-                       " COALESCE(SUM(s.\"HIZMETIN_FIYATI\"), 0)"
-                       " FROM \"MUAYENE_TAKIP\" m LEFT JOIN \"MUAYENE_ISLEM_TANIMLARI\" s"
-                       " ON s.\"HIZMET_NO\" = m.\"FATURA_HIZMET_NO\"") +
-            periodCondition(QStringLiteral("m.\"TARIH\""), period, params),
-        params);
-    if (!query.next())
-        Database::checkEnd(query);
-    figures.examinations = query.value(0).toLongLong();
-    figures.controlExaminations = query.value(1).toLongLong();
-    figures.billedExaminations = query.value(2).toLongLong();
-    figures.unbilledExaminations = query.value(3).toLongLong();
-    figures.charged = Money::fromUnits(query.value(4).toLongLong());
-    figures.discount = Money::fromUnits(query.value(5).toLongLong()) - figures.charged;
-
-    params.clear();
-    figures.prescriptions =
-        m_db.scalar(QStringLiteral("SELECT COUNT(*) FROM \"ANA_Receteler\"") +
-                        periodCondition(QStringLiteral("\"Tarih\""), period, params),
+    const qint64 listPrices =
+        m_db.scalar(QStringLiteral("SELECT COALESCE(SUM(d.\"MUAYENE\" * s.\"HIZMETIN_FIYATI\"), 0)"
+                                   " FROM \"GUNLUK_OZET_HIZMET\" d JOIN"
+                                   " \"MUAYENE_ISLEM_TANIMLARI\" s"
+                                   " ON s.\"HIZMET_NO\" = d.\"HIZMET_NO\"") +
+                        periodCondition(QStringLiteral("d.\"TARIH\""), period, params),
                     params)
             .toLongLong();
+    figures.discount = Money::fromUnits(listPrices) - figures.charged;
     return figures;
 }

@@ -5,8 +5,8 @@
 
 class Database;
 
-// Counts and totals for the general summary, each from one aggregate query over the indexed
-// date columns (Randevu.Tarih, MUAYENE_TAKIP.TARIH, ANA_Receteler.Tarih).
+// Counts and totals for the general summary, added up from the totals per day that the
+// database keeps (GUNLUK_OZET, GUNLUK_OZET_HIZMET): a row a day, however many years.
 class GeneralSummaryRepository
 {
 public:

@@ -1,6 +1,7 @@
 #include "Migrations.h"
 
 #include "core/Log.h"
+#include "db/DailyTotals.h"
 #include "db/Database.h"
 #include "db/StarterData.h"
 
@@ -186,6 +187,15 @@ void chatStation(Database &db)
     db.exec(QStringLiteral("ALTER TABLE \"CHAT\" ADD COLUMN \"ISTASYON\" VARCHAR(255)"));
 }
 
+// Version 11: the general summary reads its figures from totals per day, which triggers keep in
+// step with every admission, examination and prescription written; filled from the rows there
+// are. On both engines: a clinic on a server was made at version 10 at the earliest.
+void dailyTotals(Database &db)
+{
+    for (const QString &statement : DailyTotals::statements(db.dialect().engine()))
+        db.exec(statement);
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -200,6 +210,7 @@ const QList<Step> &steps()
         {8, QStringLiteral("epikriz ve USG notları sınırsız"), reportMemosKeptWhole},
         {9, QStringLiteral("her vizite tek muayene kaydı"), oneExaminationPerVisit},
         {10, QStringLiteral("mesajı yazan iş istasyonu"), chatStation},
+        {11, QStringLiteral("genel özet için günlük toplamlar"), dailyTotals},
     };
     return list;
 }

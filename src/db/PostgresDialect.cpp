@@ -1,5 +1,6 @@
 #include "PostgresDialect.h"
 
+#include "db/DailyTotals.h"
 #include "db/Database.h"
 
 #include <QRegularExpression>
@@ -70,7 +71,8 @@ QStringList PostgresDialect::schemaStatements() const
         QStringLiteral("CREATE COLLATION turkce (provider = icu, locale = 'tr-TR')")};
     for (const QString &statement : statementsOf(QStringLiteral(":/db/schema.sql")))
         statements << translated(statement);
-    return statements + statementsOf(QStringLiteral(":/db/schema-postgres.sql"));
+    return statements + statementsOf(QStringLiteral(":/db/schema-postgres.sql")) +
+           DailyTotals::statements(engine());
 }
 
 std::optional<int> PostgresDialect::schemaVersion(const Database &db) const

@@ -1,6 +1,7 @@
 #include "SqliteDialect.h"
 
 #include "core/Log.h"
+#include "db/DailyTotals.h"
 #include "db/Database.h"
 
 #include <QRegularExpression>
@@ -23,7 +24,8 @@ int resultCode(const QSqlError &error)
 QStringList SqliteDialect::schemaStatements() const
 {
     return statementsOf(QStringLiteral(":/db/schema.sql")) +
-           statementsOf(QStringLiteral(":/db/schema-sqlite.sql"));
+           statementsOf(QStringLiteral(":/db/schema-sqlite.sql")) +
+           DailyTotals::statements(engine());
 }
 
 std::optional<int> SqliteDialect::schemaVersion(const Database &db) const

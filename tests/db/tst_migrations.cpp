@@ -1,5 +1,7 @@
 #include "ClinicFixture.h"
+#include "SummaryRecount.h"
 #include "db/ExaminationRepository.h"
+#include "db/GeneralSummaryRepository.h"
 #include "db/Migrations.h"
 #include "db/PatientRepository.h"
 #include "db/SmsLogRepository.h"
@@ -184,6 +186,11 @@ private slots:
         QCOMPARE(searchIndexOf(raw), searchIndexOf(freshFile));
         // Two full-text tables, each with its five tables of storage and its three triggers.
         QCOMPARE(searchIndexOf(raw).size(), 18);
+        // The summary's totals per day: the tables and triggers of a new database, filled with
+        // what the rows count.
+        const QString totals = QStringLiteral("name LIKE '%ozet%'");
+        QCOMPARE(schemaObjects(raw, totals), schemaObjects(freshFile, totals));
+        QCOMPARE(schemaObjects(raw, totals).size(), 16);
         QCOMPARE(raw.column(QStringLiteral("SELECT rowid FROM Hastalar_arama WHERE Soyadi MATCH "
                                            "'yılmaz' ORDER BY rowid")),
                  (QStringList{"1", "2", "3", "4"}));
@@ -207,6 +214,9 @@ private slots:
                  findings);
         db.insert(QStringLiteral("EPIKRIZ"), {{QStringLiteral("KLINIK_IZLEM"), findings}});
         db.insert(QStringLiteral("DETAYLI_USG"), {{QStringLiteral("NORMAL_BULGULAR"), findings}});
+        QVERIFY(db.scalar(QStringLiteral("SELECT count(*) FROM Randevu")).toInt() > 0);
+        QCOMPARE(SummaryRecount::described(GeneralSummaryRepository(db).figures({})),
+                 SummaryRecount::recounted(db, {}));
     }
 
     // A clinic whose drug catalogue is empty gets the starter list of a new database; one that

@@ -119,10 +119,15 @@ static const char *const addedColumns[][2] = {
     {"SMS_AYARI", "API_SUNUCU:Text API_YOLU:Text"},
 };
 
-// Tables the program adds to the data model: the log of every SMS it tried to send.
+// Tables the program adds to the data model: the log of every SMS it tried to send, and the
+// general summary's totals per day and per day and service.
 static const char *const addedTables[][2] = {
     {"SMS_GECMISI",
      "ID:AutoNumber ZAMAN:Stamp TUR:Text TELEFON:Text MESAJ:Text SONUC:Text HTTP_DURUM:Long"},
+    {"GUNLUK_OZET", "TARIH:Date KABUL:Long KABUL_BITEN:Long KABUL_BEKLEYEN:Long KABUL_IPTAL:Long "
+                    "KABUL_GELMEYEN:Long MUAYENE:Long MUAYENE_KONTROL:Long MUAYENE_FATURALI:Long "
+                    "MUAYENE_FATURASIZ:Long FATURA_TUTARI:Currency RECETE:Long"},
+    {"GUNLUK_OZET_HIZMET", "TARIH:Date HIZMET_NO:Long MUAYENE:Long"},
 };
 
 class TestSchema : public QObject

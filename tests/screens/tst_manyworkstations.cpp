@@ -270,7 +270,16 @@ const QList<std::pair<const char *, const char *>> Rules = {
     {"balance other than charges less payments",
      "SELECT count(*) FROM \"Hastalar\" h WHERE coalesce(h.\"BEKLEYENODEME\", 0) <> (SELECT "
      "coalesce(sum(CASE WHEN o.\"ISLEM_ADI\" <> '' THEN o.\"TUTAR\" ELSE -coalesce(o.\"TUTAR\", "
-     "0) END), 0) FROM \"ODEME_CIZELGESI\" o WHERE o.\"HASTA_NO\" = h.\"no\")"}};
+     "0) END), 0) FROM \"ODEME_CIZELGESI\" o WHERE o.\"HASTA_NO\" = h.\"no\")"},
+    {"day's totals other than its rows",
+     "SELECT count(*) FROM \"GUNLUK_OZET\" o WHERE o.\"KABUL\" <> (SELECT count(*) FROM "
+     "\"Randevu\" r WHERE coalesce(r.\"Tarih\", '') = o.\"TARIH\") OR o.\"KABUL_BITEN\" <> "
+     "(SELECT count(*) FROM \"Randevu\" r WHERE coalesce(r.\"Tarih\", '') = o.\"TARIH\" AND "
+     "r.\"Kabul\" = '1') OR o.\"MUAYENE\" <> (SELECT count(*) FROM \"MUAYENE_TAKIP\" m WHERE "
+     "coalesce(m.\"TARIH\", '') = o.\"TARIH\") OR o.\"FATURA_TUTARI\" <> (SELECT "
+     "coalesce(sum(m.\"FATURA_FIYATI\"), 0) FROM \"MUAYENE_TAKIP\" m WHERE coalesce(m.\"TARIH\", "
+     "'') = o.\"TARIH\") OR o.\"RECETE\" <> (SELECT count(*) FROM \"ANA_Receteler\" p WHERE "
+     "coalesce(p.\"Tarih\", '') = o.\"TARIH\")"}};
 
 // The rules broken in the clinic's database, each with how many rows break it.
 QStringList brokenRules(const Database &db)
