@@ -36,13 +36,20 @@
 #include "screens/polyclinic/VisitListModel.h"
 #include "screens/summary/GeneralSummaryWorkflow.h"
 
+#include "Workstation.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,7 +69,29 @@ constexpr double WholeClinicReportMs = 3000;
 
 using Body = std::function<void(benchmark::State &)>;
 
-void add(const std::string &name, double targetMs, Body body)
+// The cases timed a second time while another workstation writes: the lists and searches a
+// doctor and a receptionist use while the other one works, and the call.
+const std::set<std::string> CasesUnderLoad = {
+    "Worklist/All",           "Worklist/Waiting",         "PatientSearch/Name:ay",
+    "PatientSearch/Name:ayş", "AllExaminations/Name:AYŞ", "Call/Waiting",
+};
+
+struct Case
+{
+    std::string name;
+    double targetMs;
+    Body body;
+};
+
+// Those cases, registered after every other: the rows the other workstation writes would
+// change what the others read.
+std::vector<Case> &casesUnderLoad()
+{
+    static std::vector<Case> cases;
+    return cases;
+}
+
+void registerCase(const std::string &name, double targetMs, Body body)
 {
     benchmark::RegisterBenchmark(name.c_str(),
                                  [targetMs, body](benchmark::State &state) {
@@ -71,6 +100,102 @@ void add(const std::string &name, double targetMs, Body body)
                                  })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
+}
+
+void add(const std::string &name, double targetMs, Body body)
+{
+    registerCase(name, targetMs, body);
+    if (CasesUnderLoad.contains(name))
+        casesUnderLoad().push_back({name, targetMs, body});
+}
+
+// A second workstation writing without pause: a process of this program doing the busy
+// workstation's rounds of a clinic's day on the working copy (a new patient registered,
+// admitted, called, prescribed for and examined, a charge and a payment, a chat message), from
+// the first case under load to the end of the run.
+class SecondWorkstation
+{
+public:
+    explicit SecondWorkstation(BenchClinic &clinic)
+        : m_location(clinic.db().location())
+        , m_log(QDir(clinic.folder()).filePath(QStringLiteral("ikinci-istasyon.log")))
+    {
+    }
+    ~SecondWorkstation()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+    // What it reported stored and refused so far.
+    struct Progress
+    {
+        int examinations = 0;
+        int refusals = 0;
+    };
+    Progress progress() const
+    {
+        Progress progress;
+        QFile log(m_log);
+        if (!log.open(QIODevice::ReadOnly))
+            return progress;
+        while (!log.atEnd()) {
+            const QByteArray line = log.readLine().trimmed();
+            if (line == "muayene")
+                ++progress.examinations;
+            else if (line.startsWith("hata "))
+                ++progress.refusals;
+        }
+        return progress;
+    }
+
+    // Starts it unless it runs, and waits for its first examination saved: false when it did
+    // not get that far.
+    bool start()
+    {
+        if (m_process.state() == QProcess::NotRunning) {
+            m_process.setStandardOutputFile(m_log, QIODevice::Append);
+            m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            m_process.start(QCoreApplication::applicationFilePath(),
+                            Workstation::arguments(9, m_starts++, 0, m_location));
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (progress().examinations == 0) {
+            if (m_process.waitForFinished(50) || waited.elapsed() > 60000)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    DatabaseLocation m_location;
+    QString m_log;
+    QProcess m_process;
+    int m_starts = 1;
+};
+
+// body, timed while the second workstation writes; beside its times, how many examinations the
+// other workstation saved a second meanwhile and how many of its steps were refused.
+Body underLoad(SecondWorkstation &other, const Body &body)
+{
+    return [&other, body](benchmark::State &state) {
+        if (!other.start()) {
+            state.SkipWithError("the second workstation did not start writing");
+            return;
+        }
+        const SecondWorkstation::Progress before = other.progress();
+        QElapsedTimer timer;
+        timer.start();
+        body(state);
+        const qint64 elapsed = std::max<qint64>(1, timer.elapsed());
+        const SecondWorkstation::Progress after = other.progress();
+        state.counters["other_examinations_per_s"] =
+            (after.examinations - before.examinations) * 1000.0 / double(elapsed);
+        state.counters["other_refusals"] = after.refusals - before.refusals;
+    };
 }
 
 // Stops the case when a workflow showed a warning: the action failed and its time means nothing.
@@ -583,6 +708,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], Workstation::Flag) == 0)
+        return Workstation::run(QCoreApplication::arguments());
     benchmark::Initialize(&argc, argv);
     QString folder;
     for (int i = 1; i < argc; ++i) {
@@ -610,6 +737,9 @@ int main(int argc, char *argv[])
         addAppointments(clinic);
         addAdmission(clinic);
         addPatientReports(clinic);
+        SecondWorkstation other(clinic);
+        for (const Case &loaded : casesUnderLoad())
+            registerCase("Loaded/" + loaded.name, loaded.targetMs, underLoad(other, loaded.body));
         CheckingReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::Shutdown();

@@ -225,14 +225,14 @@ void Database::openConnection(const QString &uri)
 {
     m_db.close();
     m_db.setDatabaseName(uri);
-    m_db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyTimeoutMs));
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
     if (!m_db.open()) {
         qCWarning(lcDb) << "open failed:" << m_db.lastError().text();
         throw DatabaseError(
             QStringLiteral("Veritabanı açılamadı: %1").arg(m_db.lastError().text()));
     }
     registerSqlFunctions(m_db);
+    waitForLocks(m_db, m_busyTimeoutMs);
     m_textLimits.clear();
 }
 

@@ -12,8 +12,11 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -100,13 +103,42 @@ int turkishOrder(void *, int leftBytes, const void *left, int rightBytes, const 
                                 QStringView(static_cast<const char16_t *>(right), rightBytes / 2));
 }
 
-} // namespace
+// Another connection's lock is tried again every quarter millisecond until the timeout that
+// context carries (in milliseconds) has passed. SQLite's own handler waits 1, 2, 5, 10 … 100 ms
+// between tries, so a reader behind a commit of two milliseconds often waited twenty.
+int waitForLock(void *context, int tries)
+{
+    using Clock = std::chrono::steady_clock;
+    // One connection waits for one lock at a time, on the thread it is used on.
+    thread_local Clock::time_point since;
+    if (tries == 0)
+        since = Clock::now();
+    const auto timeout = std::chrono::milliseconds(reinterpret_cast<std::intptr_t>(context));
+    if (Clock::now() - since >= timeout)
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(250));
+    return 1;
+}
 
-void registerSqlFunctions(const QSqlDatabase &db)
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
 {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         throw DatabaseError(QStringLiteral("Veritabanı sürücüsü beklenen türde değil."));
+    return *static_cast<sqlite3 *const *>(handle.data());
+}
+
+} // namespace
+
+void waitForLocks(const QSqlDatabase &db, int timeoutMs)
+{
+    sqlite3_busy_handler(sqliteHandle(db), waitForLock,
+                         reinterpret_cast<void *>(std::intptr_t(timeoutMs)));
+}
+
+void registerSqlFunctions(const QSqlDatabase &db)
+{
+    sqlite3 *connection = sqliteHandle(db);
     // The functions go onto Qt's own SQLite handle through the system's SQLite library: both
     // must be the same library, or the handle means something else to each.
     QSqlQuery version(db);
@@ -117,7 +149,6 @@ void registerSqlFunctions(const QSqlDatabase &db)
                            "kitaplığıyla (%2) aynı değil.")
                 .arg(version.value(0).toString(), QLatin1String(sqlite3_libversion())));
     version.finish();
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.data());
     // Innocuous: the search index's triggers call trlower, and a schema's triggers may call only
     // functions without side effects when the connection does not trust the schema.
     constexpr int pure = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;

@@ -12,3 +12,7 @@ class QSqlDatabase;
 // and the collation TURKCE: the Turkish alphabet's order, letter case aside, for lists ordered
 // by a name or a description ("ORDER BY tanim COLLATE TURKCE").
 void registerSqlFunctions(const QSqlDatabase &db);
+
+// A statement that finds the database locked by another connection tries again every quarter
+// millisecond for up to timeoutMs before it fails as busy.
+void waitForLocks(const QSqlDatabase &db, int timeoutMs);

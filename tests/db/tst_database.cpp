@@ -3,11 +3,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -54,9 +59,41 @@ private slots:
         Database &db = clinic.db();
         QCOMPARE(db.scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
                  QStringLiteral("delete"));
-        QCOMPARE(db.scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 5000);
         QCOMPARE(db.scalar(QStringLiteral("PRAGMA user_version")).toInt(), Database::SchemaVersion);
         QCOMPARE(db.filePath(), QDir(clinic.folder()).filePath(QStringLiteral("veritabani.db")));
+    }
+
+    // Another workstation's write lock is waited for: a write that finds the file locked goes
+    // through once the other transaction ends, within the connection's timeout.
+    void waitsForAnotherWorkstationsLock()
+    {
+        FILE_CLINIC_ONLY();
+        ClinicFixture clinic(2000);
+        std::promise<void> locked;
+        std::thread other([&, file = clinic.db().filePath()] {
+            const QString name = QStringLiteral("diger-istasyon");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(file);
+                QSqlQuery query(db);
+                const bool holding = db.open() && query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                locked.set_value();
+                if (holding) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    query.exec(QStringLiteral("COMMIT"));
+                }
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+        locked.get_future().wait();
+        QElapsedTimer waited;
+        waited.start();
+        clinic.db().insert(QStringLiteral("Hastalar"), {{QStringLiteral("Adi"), "AYŞE"}});
+        const qint64 elapsed = waited.elapsed();
+        other.join();
+        QVERIFY2(elapsed >= 50, qPrintable(QString::number(elapsed)));
+        QCOMPARE(TestSql::joined(clinic.db(), QStringLiteral("SELECT Adi FROM Hastalar")),
+                 QStringLiteral("AYŞE"));
     }
 
     void reopeningKeepsTheData()

@@ -1,27 +1,12 @@
-#include "AnsweringPrompter.h"
 #include "ClinicFixture.h"
-#include "db/DatabaseError.h"
-#include "db/PatientRepository.h"
-#include "screens/accounts/LedgerWorkflow.h"
-#include "screens/chat/ChatSession.h"
-#include "screens/clinical/DiagnosisSearchWorkflow.h"
-#include "screens/clinical/PrescriptionWorkflow.h"
-#include "screens/patients/AdmissionWorkflow.h"
-#include "screens/patients/PatientRegistryWorkflow.h"
-#include "screens/polyclinic/CallWorkflow.h"
-#include "screens/polyclinic/ExaminationForm.h"
-#include "screens/polyclinic/ExaminationSaveWorkflow.h"
-#include "screens/polyclinic/ExaminationState.h"
+#include "Workstation.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <cstdio>
-#include <functional>
 #include <memory>
 
 // Several workstations on one clinic database, each a program of its own doing a clinic's day
@@ -32,8 +17,6 @@
 
 namespace {
 
-const char *workstationFlag = "--is-istasyonu";
-
 // The steps of a round, as the workstation reports each one stored.
 const QStringList Steps = {QStringLiteral("kayit"),  QStringLiteral("kabul"),
                            QStringLiteral("recete"), QStringLiteral("muayene"),
@@ -43,177 +26,6 @@ const QStringList Steps = {QStringLiteral("kayit"),  QStringLiteral("kabul"),
 bool longRun()
 {
     return qgetenv("KORVELA_HARNESS") == "long";
-}
-
-// One workstation: its own settings folder, the clinic's database, a clock that moves on.
-class Workstation
-{
-public:
-    Workstation(int station, int generation, const DatabaseLocation &location)
-        : m_station(station)
-        , m_generation(generation)
-        , m_clock(QDateTime(QDate(2026, 3, 10), QTime(9, 0)))
-    {
-        auto database = std::make_unique<Database>();
-        database->open(location, false);
-        m_context = std::make_unique<ClinicContext>(
-            std::move(database),
-            std::make_unique<UserSettings>(QDir(m_settings.path()).filePath(QStringLiteral("a"))),
-            ClinicContext::Desktop{m_prompter, m_choosers, m_shell, m_clock, m_background});
-        m_context->workstationId = QStringLiteral("istasyon-%1").arg(station);
-        m_context->chatOwnId = QString::number(station % 2 + 1);
-        m_context->chatOtherId = QString::number(2 - station % 2);
-    }
-
-    // One round: a new patient through the whole visit, and a charge and a payment on a
-    // patient any workstation registered.
-    void round(int number)
-    {
-        m_clock.advanceSeconds(7);
-        std::optional<Patient> patient;
-        step(QStringLiteral("kayit"), [&] {
-            PatientRegistryWorkflow registry(*m_context);
-            PatientEntry entry;
-            entry.patient.TCNo = QString::number(10000000000LL + m_station * 100000000LL +
-                                                 m_generation * 100000LL + number);
-            entry.patient.Adi = QStringLiteral("AYŞE");
-            entry.patient.Soyadi = QStringLiteral("İSTASYON %1").arg(m_station);
-            entry.patient.DogumTarihi = QDate(1990, 5, 6);
-            entry.birthDateChosen = true;
-            entry.phoneText = QStringLiteral("05321234567");
-            if (!registry.save(entry).saved)
-                return false;
-            patient = registry.loadedPatient();
-            return true;
-        });
-        if (!patient)
-            return;
-
-        QString protocol;
-        step(QStringLiteral("kabul"), [&] {
-            AdmissionRequest request;
-            request.patientNo = patient->no;
-            request.fullName = patient->fullName();
-            request.tcNo = patient->TCNo;
-            request.fileNumber = QString::number(patient->DosyaNo);
-            request.service = QStringLiteral("Poliklinik Muayene");
-            request.visitType = QStringLiteral("JİNEKOLOJİK");
-            AdmissionWorkflow admission(*m_context, AdmissionWorkflow::Kind::Reception);
-            if (admission.admit(request) != AdmissionWorkflow::Outcome::Admitted)
-                return false;
-            protocol = admission.lastProtocolNumber();
-            return true;
-        });
-        if (protocol.isEmpty())
-            return;
-
-        ExaminationState state;
-        ExaminationForm form;
-        const qint64 admissionNo =
-            db().scalar(QStringLiteral("SELECT \"no\" FROM \"Randevu\" WHERE \"PROTOKOL_NO\" = ?"),
-                        {protocol})
-                .toLongLong();
-        if (!step(QStringLiteral("cagri"), [&] {
-                return CallWorkflow(*m_context, state, form).call(admissionNo) ==
-                           CallWorkflow::Outcome::Called &&
-                       DiagnosisSearchWorkflow(*m_context, state)
-                           .attach(QStringLiteral("N76.0"), QStringLiteral("Akut vajinit"));
-            }))
-            return;
-        step(QStringLiteral("recete"), [&] {
-            PrescriptionWorkflow prescriptions(*m_context, state);
-            std::optional<Prescription> prescription = prescriptions.startNew();
-            if (!prescription)
-                return false;
-            prescriptions.addLine(QStringLiteral("Folik Asit 5 mg Tablet"));
-            return prescriptions.save(*prescription);
-        });
-        step(QStringLiteral("muayene"), [&] {
-            return ExaminationSaveWorkflow(*m_context, state, form).save() ==
-                   ExaminationSaveWorkflow::Outcome::Saved;
-        });
-
-        const std::optional<Patient> anyone = anyPatient();
-        step(QStringLiteral("islem"), [&] {
-            return LedgerWorkflow(*m_context, anyone)
-                .charge({QStringLiteral("Poliklinik Muayene"), QStringLiteral("1.500,00"),
-                         QStringLiteral("250")});
-        });
-        step(QStringLiteral("odeme"), [&] {
-            const QDateTime now = m_clock.now();
-            return LedgerWorkflow(*m_context, anyone)
-                .pay({QStringLiteral("400,50"), QStringLiteral("NAKİT"), QStringLiteral("taksit"),
-                      now.date(), now.time()});
-        });
-        step(QStringLiteral("mesaj"), [&] {
-            ChatSession(*m_context).send(QStringLiteral("Sıradaki hasta %1").arg(protocol));
-            return true;
-        });
-    }
-
-private:
-    Database &db() { return m_context->db(); }
-
-    // Runs one step and reports it: its name when stored, "hata NAME: why" when not.
-    bool step(const QString &name, const std::function<bool()> &work)
-    {
-        m_prompter.last.clear();
-        QString failure;
-        try {
-            if (work()) {
-                if (name != QStringLiteral("cagri"))
-                    report(name);
-                return true;
-            }
-            failure = m_prompter.last;
-        } catch (const DatabaseError &error) {
-            failure = error.message();
-        }
-        report(QStringLiteral("hata ") + name + QStringLiteral(": ") + failure);
-        return false;
-    }
-
-    static void report(const QString &line)
-    {
-        std::fputs(qPrintable(line + u'\n'), stdout);
-        std::fflush(stdout);
-    }
-
-    std::optional<Patient> anyPatient()
-    {
-        const qint64 last =
-            db().scalar(QStringLiteral("SELECT max(\"no\") FROM \"Hastalar\"")).toLongLong();
-        const qint64 from = QRandomGenerator::global()->bounded(last) + 1;
-        const qint64 no = db().scalar(QStringLiteral("SELECT min(\"no\") FROM \"Hastalar\" "
-                                                     "WHERE \"no\" >= ?"),
-                                      {from})
-                              .toLongLong();
-        return PatientRepository(db()).findByNo(no);
-    }
-
-    int m_station;
-    int m_generation;
-    QTemporaryDir m_settings;
-    AnsweringPrompter m_prompter;
-    ScriptedChoosers m_choosers;
-    RecordingShell m_shell;
-    FixedClock m_clock;
-    InlineWork m_background;
-    std::unique_ptr<ClinicContext> m_context;
-};
-
-// The workstation program: station generation rounds folder [server].
-int runWorkstation(const QStringList &arguments)
-{
-    DatabaseLocation location;
-    location.folder = arguments.value(5);
-    if (arguments.size() > 6)
-        location.server = ServerAddress::parse(arguments.value(6));
-    Workstation workstation(arguments.value(2).toInt(), arguments.value(3).toInt(), location);
-    const int rounds = arguments.value(4).toInt();
-    for (int round = 1; rounds == 0 || round <= rounds; ++round)
-        workstation.round(round);
-    return 0;
 }
 
 // How many rows each step writes, counted the way the step writes them.
@@ -387,13 +199,9 @@ private:
         QProcess *raw = process.get();
         QObject::connect(raw, &QProcess::readyReadStandardOutput, raw, [this, raw] { read(*raw); });
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        const DatabaseLocation &location = m_clinic.location();
-        QStringList arguments = {QString::fromLatin1(workstationFlag), QString::number(station),
-                                 QString::number(m_generation++), QString::number(m_rounds),
-                                 location.folder};
-        if (location.server)
-            arguments << location.server->toString();
-        process->start(QCoreApplication::applicationFilePath(), arguments);
+        process->start(
+            QCoreApplication::applicationFilePath(),
+            Workstation::arguments(station, m_generation++, m_rounds, m_clinic.location()));
         m_processes[station] = std::move(process);
     }
 
@@ -480,8 +288,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc == 6 || argc == 7) {
-        if (qstrcmp(argv[1], workstationFlag) == 0)
-            return runWorkstation(QCoreApplication::arguments());
+        if (qstrcmp(argv[1], Workstation::Flag) == 0)
+            return Workstation::run(QCoreApplication::arguments());
     }
     TestManyWorkstations test;
     return QTest::qExec(&test, argc, argv);
