@@ -83,6 +83,10 @@ struct Measure
     double ms = -1;
     double p95 = -1; // the 95th percentile of single passes, when the case times them
     double target = 0;
+    // Timed while a second workstation wrote: the examinations it saved a second meanwhile,
+    // and its steps refused.
+    double otherPerSecond = -1;
+    int otherRefusals = 0;
     QString error;
     QJsonObject counters;
 };
@@ -117,7 +121,13 @@ QList<std::pair<QString, Measure>> measures(const QJsonObject &results)
         measure.ms = run.value(QStringLiteral("real_time")).toDouble();
         if (run.contains(QLatin1String("p95_ms")))
             measure.p95 = run.value(QLatin1String("p95_ms")).toDouble();
-        for (const char *counter : {"rows", "diagnoses"})
+        if (run.contains(QLatin1String("other_examinations_per_s"))) {
+            measure.otherPerSecond =
+                run.value(QLatin1String("other_examinations_per_s")).toDouble();
+            measure.otherRefusals = run.value(QLatin1String("other_refusals")).toInt();
+        }
+        for (const char *counter :
+             {"rows", "diagnoses", "other_examinations_per_s", "other_refusals"})
             if (run.contains(QLatin1String(counter)))
                 measure.counters.insert(QLatin1String(counter), run.value(QLatin1String(counter)));
     }
@@ -184,6 +194,13 @@ QList<Row> benchmarkRows(const QList<Run> &runs)
                 row.shown[r] = milliseconds(measure.ms);
                 if (measure.p95 >= 0)
                     row.shown[r] += QStringLiteral(" (p95 %1)").arg(milliseconds(measure.p95));
+                if (measure.otherPerSecond >= 0)
+                    row.shown[r] +=
+                        QStringLiteral("; other %1 exam/s%2")
+                            .arg(number(measure.otherPerSecond, 1),
+                                 measure.otherRefusals > 0
+                                     ? QStringLiteral(", %1 refused").arg(measure.otherRefusals)
+                                     : QString());
                 result.insert(QStringLiteral("median_ms"), measure.ms);
                 if (measure.p95 >= 0)
                     result.insert(QStringLiteral("p95_ms"), measure.p95);
@@ -311,6 +328,11 @@ QString markdown(const QList<Row> &rows, const QList<QJsonObject> &generators,
                            "than ×%2 its time on the default clinic.\n\n")
                 .arg(InteractiveMs)
                 .arg(InteractiveGrowth);
+    text += QStringLiteral("Loaded/ cases: the same case again while a second workstation (a "
+                           "process of its own) does a clinic's visits without pause on the same "
+                           "database: a patient registered, admitted, called, prescribed for and "
+                           "examined, a charge, a payment and a chat message a round; beside the "
+                           "times, the examinations it saved a second meanwhile.\n\n");
     text +=
         QStringLiteral("| Case | %1 | Target | Verdict |\n|---|%2---:|---|\n")
             .arg(names.join(QStringLiteral(" | ")), QStringLiteral("---:|").repeated(names.size()));
