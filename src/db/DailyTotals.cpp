@@ -1,5 +1,6 @@
 #include "DailyTotals.h"
 
+#include "db/Database.h"
 #include "db/PostgresDialect.h"
 
 #include <functional>
@@ -29,15 +30,10 @@ struct Feed
     QStringList read; // the row's columns the keys, the condition and the figures read
 };
 
-QString quoted(const QString &name)
-{
-    return u'"' + name + u'"';
-}
-
 Column dateKey(const QString &column)
 {
     return {QStringLiteral("TARIH"), QStringLiteral("DATE_TEXT NOT NULL"),
-            QStringLiteral("COALESCE(%1") + quoted(column) + QStringLiteral(", '')")};
+            QStringLiteral("COALESCE(%1") + Database::quoted(column) + QStringLiteral(", '')")};
 }
 
 Column count(const QString &name)
@@ -48,8 +44,8 @@ Column count(const QString &name)
 Column countWhere(const QString &name, const QString &column, const QString &value)
 {
     return {name, QStringLiteral("INTEGER NOT NULL DEFAULT 0"),
-            QStringLiteral("CASE WHEN %1") + quoted(column) + QStringLiteral(" = ") + value +
-                QStringLiteral(" THEN 1 ELSE 0 END")};
+            QStringLiteral("CASE WHEN %1") + Database::quoted(column) + QStringLiteral(" = ") +
+                value + QStringLiteral(" THEN 1 ELSE 0 END")};
 }
 
 const QList<Feed> &feeds()
@@ -111,12 +107,20 @@ QString onRow(const QString &sql, const QString &row)
     return QString(sql).replace(QStringLiteral("%1"), row);
 }
 
+QStringList quotedAll(const QStringList &names)
+{
+    QStringList quotedNames;
+    for (const QString &name : names)
+        quotedNames << Database::quoted(name);
+    return quotedNames;
+}
+
 QStringList namesOf(const QList<Column> &columns)
 {
     QStringList names;
     for (const Column &column : columns)
-        names << quoted(column.name);
-    return names;
+        names << column.name;
+    return quotedAll(names);
 }
 
 // Adds the values to the totals' row of their key, which is made when the key has none:
@@ -132,12 +136,12 @@ QString added(const Feed &feed, const QString &from, const QString &row,
     for (const Column &figure : feed.figures) {
         terms << select(figure);
         sums << QStringLiteral("%1 = %2.%1 + excluded.%1")
-                    .arg(quoted(figure.name), quoted(feed.totals));
+                    .arg(Database::quoted(figure.name), Database::quoted(feed.totals));
     }
     // The WHERE keeps SQLite from reading ON CONFLICT as a join's condition.
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3%4 WHERE %5%6 ON CONFLICT (%7) DO UPDATE "
                           "SET %8")
-        .arg(quoted(feed.totals), (namesOf(feed.keys) + namesOf(feed.figures)).join(u','),
+        .arg(Database::quoted(feed.totals), (namesOf(feed.keys) + namesOf(feed.figures)).join(u','),
              terms.join(u','), from, onRow(feed.condition, row), grouping,
              namesOf(feed.keys).join(u','), sums.join(u','));
 }
@@ -158,7 +162,7 @@ QString allRowsAdded(const Feed &feed)
     for (qsizetype i = 1; i <= feed.keys.size(); ++i)
         positions << QString::number(i);
     return added(
-        feed, QStringLiteral(" FROM ") + quoted(feed.table), QString(),
+        feed, QStringLiteral(" FROM ") + Database::quoted(feed.table), QString(),
         [](const Column &figure) {
             return QStringLiteral("SUM(") + onRow(figure.value, QString()) + u')';
         },
@@ -175,14 +179,15 @@ QStringList tableStatements(SqlDialect::Engine engine)
         made << feed.totals;
         QStringList columns;
         for (const Column &key : feed.keys)
-            columns << quoted(key.name) + u' ' + key.kind;
+            columns << Database::quoted(key.name) + u' ' + key.kind;
         for (const Feed &other : feeds())
             if (other.totals == feed.totals)
                 for (const Column &figure : other.figures)
-                    columns << quoted(figure.name) + u' ' + figure.kind;
+                    columns << Database::quoted(figure.name) + u' ' + figure.kind;
         columns << QStringLiteral("PRIMARY KEY (%1)").arg(namesOf(feed.keys).join(u','));
-        const QString table = QStringLiteral("CREATE TABLE %1 (%2)")
-                                  .arg(quoted(feed.totals), columns.join(QStringLiteral(", ")));
+        const QString table =
+            QStringLiteral("CREATE TABLE %1 (%2)")
+                .arg(Database::quoted(feed.totals), columns.join(QStringLiteral(", ")));
         statements << (engine == SqlDialect::Engine::Postgres ? PostgresDialect::translated(table)
                                                               : table);
     }
@@ -192,22 +197,19 @@ QStringList tableStatements(SqlDialect::Engine engine)
 QStringList sqliteTriggers(const Feed &feed)
 {
     QStringList changed;
-    QStringList read;
-    for (const QString &column : feed.read) {
-        changed << QStringLiteral("old.%1 IS NOT new.%1").arg(quoted(column));
-        read << quoted(column);
-    }
-    const QString on = QStringLiteral(" ON ") + quoted(feed.table);
+    for (const QString &column : quotedAll(feed.read))
+        changed << QStringLiteral("old.%1 IS NOT new.%1").arg(column);
+    const QString on = QStringLiteral(" ON ") + Database::quoted(feed.table);
     return {
         QStringLiteral("CREATE TRIGGER %1 AFTER INSERT%2 BEGIN %3; END")
-            .arg(quoted(feed.name + QStringLiteral("_ekle")), on,
+            .arg(Database::quoted(feed.name + QStringLiteral("_ekle")), on,
                  rowAdded(feed, QStringLiteral("new."), QString())),
         QStringLiteral("CREATE TRIGGER %1 AFTER DELETE%2 BEGIN %3; END")
-            .arg(quoted(feed.name + QStringLiteral("_sil")), on,
+            .arg(Database::quoted(feed.name + QStringLiteral("_sil")), on,
                  rowAdded(feed, QStringLiteral("old."), QStringLiteral("-"))),
         QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2%3 WHEN %4 BEGIN %5; %6; END")
-            .arg(quoted(feed.name + QStringLiteral("_guncelle")), read.join(u','), on,
-                 changed.join(QStringLiteral(" OR ")),
+            .arg(Database::quoted(feed.name + QStringLiteral("_guncelle")),
+                 quotedAll(feed.read).join(u','), on, changed.join(QStringLiteral(" OR ")),
                  rowAdded(feed, QStringLiteral("old."), QStringLiteral("-")),
                  rowAdded(feed, QStringLiteral("new."), QString())),
     };
@@ -216,23 +218,21 @@ QStringList sqliteTriggers(const Feed &feed)
 QStringList postgresTriggers(const Feed &feed)
 {
     QStringList unchanged;
-    QStringList read;
-    for (const QString &column : feed.read) {
-        unchanged << QStringLiteral("OLD.%1 IS NOT DISTINCT FROM NEW.%1").arg(quoted(column));
-        read << quoted(column);
-    }
+    for (const QString &column : quotedAll(feed.read))
+        unchanged << QStringLiteral("OLD.%1 IS NOT DISTINCT FROM NEW.%1").arg(column);
     return {
         QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$\nBEGIN\n"
                        "    IF TG_OP = 'UPDATE' AND %2 THEN\n        RETURN NULL;\n    END IF;\n"
                        "    IF TG_OP <> 'INSERT' THEN\n        %3;\n    END IF;\n"
                        "    IF TG_OP <> 'DELETE' THEN\n        %4;\n    END IF;\n"
                        "    RETURN NULL;\nEND\n$$")
-            .arg(quoted(feed.name), unchanged.join(QStringLiteral(" AND ")),
+            .arg(Database::quoted(feed.name), unchanged.join(QStringLiteral(" AND ")),
                  rowAdded(feed, QStringLiteral("OLD."), QStringLiteral("-")),
                  rowAdded(feed, QStringLiteral("NEW."), QString())),
         QStringLiteral("CREATE TRIGGER %1 AFTER INSERT OR DELETE OR UPDATE OF %2 ON %3 FOR EACH "
                        "ROW EXECUTE FUNCTION %1()")
-            .arg(quoted(feed.name), read.join(u','), quoted(feed.table)),
+            .arg(Database::quoted(feed.name), quotedAll(feed.read).join(u','),
+                 Database::quoted(feed.table)),
     };
 }
 

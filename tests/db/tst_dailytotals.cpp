@@ -29,11 +29,11 @@ void compareWithRecount(const Database &db, const char *when)
     for (const auto &[name, period] : Periods) {
         const QStringList kept =
             SummaryRecount::described(GeneralSummaryRepository(db).figures(period));
-        QVERIFY2(kept == SummaryRecount::recounted(db, period),
+        const QStringList counted = SummaryRecount::recounted(db, period);
+        QVERIFY2(kept == counted,
                  qPrintable(QStringLiteral("%1, %2: kept %3, counted %4")
                                 .arg(QString::fromLatin1(when), QString::fromLatin1(name),
-                                     kept.join(u' '),
-                                     SummaryRecount::recounted(db, period).join(u' '))));
+                                     kept.join(u' '), counted.join(u' '))));
     }
 }
 
