@@ -479,12 +479,17 @@ void Database::checkTextLengths(const QString &table, const Fields &fields)
         limits = m_textLimits.insert(table, m_dialect->textLimits(*this, table));
     for (const auto &[column, value] : fields) {
         const int limit = limits->value(SqlDialect::folded(column), -1);
-        if (limit >= 0 && value.typeId() == QMetaType::QString && value.toString().size() > limit)
-            throw DatabaseError(QStringLiteral("\"%1\" alanına en fazla %2 karakter yazılabilir "
-                                               "(girilen: %3 karakter).")
-                                    .arg(column)
-                                    .arg(limit)
-                                    .arg(value.toString().size()));
+        if (limit < 0 || value.typeId() != QMetaType::QString || value.toString().size() <= limit)
+            continue;
+        // The boxes take no more than their fields hold, so this is a text put together from
+        // several (a name and a surname); the message cannot name a box, the log names the field.
+        qCWarning(lcDb).noquote() << "text of" << value.toString().size() << "characters for"
+                                  << table + u'.' + column << "limited to" << limit;
+        throw DatabaseError(QStringLiteral("Yazılan bir metin kaydedileceği alana sığmıyor: en "
+                                           "fazla %1 karakter yazılabilir (yazılan: %2 karakter). "
+                                           "Lütfen metni kısaltınız.")
+                                .arg(limit)
+                                .arg(value.toString().size()));
     }
 }
 

@@ -1,8 +1,7 @@
 #include "FormControls.h"
 
-#include "ui/InputRules.h"
+#include "ui/TypedDateTimeEdit.h"
 
-#include <QDateEdit>
 #include <QPushButton>
 
 namespace FormControls {
@@ -15,13 +14,12 @@ QPushButton *button(const QString &text, const QString &objectName)
     return result;
 }
 
-QDateEdit *datePicker(const QString &objectName, const QDate &date)
+DateEdit *datePicker(const QString &objectName, const QDate &date, const QString &label)
 {
-    auto *picker = new QDateEdit(date);
+    auto *picker = new DateEdit;
     picker->setObjectName(objectName);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    InputRules::typedDates(picker);
+    picker->setAccessibleName(label);
+    picker->setDate(date);
     return picker;
 }
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
+class DateEdit;
 class QDate;
-class QDateEdit;
 class QPushButton;
 
 // The plain controls the list screens are built of, named for their tests.
@@ -11,7 +11,8 @@ namespace FormControls {
 
 // A push button that Enter in a text box does not press.
 QPushButton *button(const QString &text, const QString &objectName);
-// A date box written "dd.MM.yyyy" with its calendar, taking typed dates part by part.
-QDateEdit *datePicker(const QString &objectName, const QDate &date);
+// A date box showing date; label names it in its messages where the layout does not.
+DateEdit *datePicker(const QString &objectName, const QDate &date,
+                     const QString &label = QString());
 
 } // namespace FormControls

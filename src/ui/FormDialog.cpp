@@ -10,8 +10,12 @@ namespace FormDialog {
 QPushButton *lay(QWidget *dialog, const QList<Field> &fields)
 {
     auto *form = new QFormLayout;
-    for (const auto &[caption, field] : fields)
+    for (const auto &[caption, field] : fields) {
         form->addRow(caption, field);
+        // Messages about the field name it as its caption does.
+        if (field->accessibleName().isEmpty())
+            field->setAccessibleName(QString(caption).remove(u':').trimmed());
+    }
     auto *save = new QPushButton(QStringLiteral("KAYDET"), dialog);
     save->setObjectName(QStringLiteral("kaydetButton"));
     auto *close = new QPushButton(QStringLiteral("KAPAT"), dialog);

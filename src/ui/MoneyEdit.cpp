@@ -1,16 +1,21 @@
 #include "MoneyEdit.h"
 
 #include "core/MoneyInput.h"
+#include "ui/InputRules.h"
+
+namespace {
+// "999.999.999.999,99" and some blanks.
+constexpr int LongestAmount = 24;
+} // namespace
 
 MoneyEdit::MoneyEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setPlaceholderText(QStringLiteral("0,00"));
+    setMaxLength(LongestAmount);
     connect(this, &QLineEdit::editingFinished, this, [this] {
-        // Display form has two decimals; an amount with more keeps the form it was typed in.
-        const std::optional<Money> amount = money();
-        if (amount && Money::parse(amount->toDisplay()) == amount)
+        if (const std::optional<Money> amount = money())
             setMoney(*amount);
     });
 }
@@ -23,4 +28,12 @@ std::optional<Money> MoneyEdit::money() const
 void MoneyEdit::setMoney(Money money)
 {
     setText(money.toDisplay());
+}
+
+void MoneyEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (text().trimmed().isEmpty() || money())
+        return;
+    InputRules::markRefusal(this, MoneyInput::invalidText(InputRules::labelOf(this), text()));
 }

@@ -1,51 +1,44 @@
 #include "PhoneEdit.h"
 
-#include <QTimer>
+#include "ui/InputRules.h"
+
+#include <QRegularExpressionValidator>
 
 namespace {
-constexpr int prefixLength = 2;
+// "+90 (532) 111-22-33" is the longest way a number is written.
+constexpr int LongestNumber = 24;
 } // namespace
 
 PhoneEdit::PhoneEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setInputMask(QStringLiteral("\\0\\5999999999;_"));
-    setPlaceholderText(QStringLiteral("05XXXXXXXXX"));
+    setPlaceholderText(QStringLiteral("05XX XXX XX XX"));
+    setMaxLength(LongestNumber);
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9+ ()\\-./]*")), this));
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (text().size() < maxLength())
+            InputRules::tell(this, QStringLiteral("%1 alanına yalnızca rakam yazılabilir.")
+                                       .arg(InputRules::labelOf(this)));
+    });
 }
 
 QString PhoneEdit::phoneText() const
 {
-    return displayText().remove(u'_').trimmed();
+    return text().trimmed();
 }
 
 void PhoneEdit::setPhoneText(const QString &phone)
 {
-    // The whole number goes in: its "05" fills the mask's fixed "05". Without it the mask
-    // would take a number's own third digit 0 or 5 (0505…, 0555…) for its fixed one and drop it.
     setText(phone);
-    if (phone.isEmpty())
-        clear();
 }
 
-void PhoneEdit::moveToFirstBlank()
+void PhoneEdit::focusOutEvent(QFocusEvent *event)
 {
-    // A full number keeps the caret where the user put it, after the prefix.
-    const qsizetype blank = displayText().indexOf(u'_', prefixLength);
-    if (blank >= 0)
-        setCursorPosition(int(blank));
-    else if (cursorPosition() < prefixLength)
-        setCursorPosition(prefixLength);
-}
-
-void PhoneEdit::mousePressEvent(QMouseEvent *event)
-{
-    QLineEdit::mousePressEvent(event);
-    moveToFirstBlank();
-}
-
-void PhoneEdit::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    // A masked box puts the caret at its start on focus.
-    QTimer::singleShot(0, this, [this] { moveToFirstBlank(); });
+    QLineEdit::focusOutEvent(event);
+    const PhoneNumber::Problem problem = PhoneNumber::problem(phoneText(), m_kind);
+    if (problem == PhoneNumber::Problem::None || problem == PhoneNumber::Problem::Empty)
+        return;
+    InputRules::markRefusal(
+        this, PhoneNumber::problemText(InputRules::labelOf(this), phoneText(), problem));
 }

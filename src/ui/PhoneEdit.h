@@ -1,9 +1,13 @@
 #pragma once
 
+#include "core/PhoneNumber.h"
+
 #include <QLineEdit>
 
-// A mobile telephone box: "05" and nine digits. The prefix is fixed; a click or the focus puts
-// the caret at the first blank after it, so the digits typed always land.
+// A telephone box that takes a number as people write it ("0532 111 22 33",
+// "+90 532 111 22 33"); only digits and the signs numbers are written with go in. The screen's
+// workflow keeps the number in its one stored form (PhoneNumber); a number that is none is
+// marked when the box is left. A number stored earlier in another form shows as it is.
 class PhoneEdit : public QLineEdit
 {
     Q_OBJECT
@@ -11,15 +15,17 @@ class PhoneEdit : public QLineEdit
 public:
     explicit PhoneEdit(QWidget *parent = nullptr);
 
-    // "05" followed by the digits typed so far.
+    // Mobile numbers by default (they receive the clinic's SMS).
+    void setKind(PhoneNumber::Kind kind) { m_kind = kind; }
+    PhoneNumber::Kind kind() const { return m_kind; }
+
+    // The number as typed.
     QString phoneText() const;
-    // Shows a stored number; an empty one leaves the bare prefix.
     void setPhoneText(const QString &phone);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void moveToFirstBlank();
+    PhoneNumber::Kind m_kind = PhoneNumber::Kind::Mobile;
 };

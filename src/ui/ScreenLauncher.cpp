@@ -1,5 +1,7 @@
 #include "ScreenLauncher.h"
 
+#include "ui/InputRules.h"
+
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -12,6 +14,7 @@ void open(QWidget *screen, QWidget *opener, Show show)
 {
     Q_ASSERT(screen->isWindow() && !screen->parentWidget());
     screen->setAttribute(Qt::WA_DeleteOnClose);
+    InputRules::limitTexts(screen);
     // Over an always-on-top opener (the main menu) the screen must stay on top as well.
     if (opener && opener->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         screen->setWindowFlag(Qt::WindowStaysOnTopHint);

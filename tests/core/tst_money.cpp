@@ -73,7 +73,12 @@ private slots:
         QTest::newRow("display form") << "1.500,00" << true << qint64(15000000);
         QTest::newRow("bare") << "1500" << true << qint64(15000000);
         QTest::newRow("millions") << "12.345.678,9" << true << qint64(123456789000);
-        QTest::newRow("negative grouped") << "-1.500" << true << qint64(-15000000);
+        QTest::newRow("two decimals") << "1.500,25" << true << qint64(15002500);
+        QTest::newRow("negative") << "-500" << false << qint64(0);
+        QTest::newRow("negative grouped") << "-1.500" << false << qint64(0);
+        QTest::newRow("plus sign") << "+500" << false << qint64(0);
+        QTest::newRow("sign after") << "500-" << false << qint64(0);
+        QTest::newRow("three decimals") << "12,345" << false << qint64(0);
         QTest::newRow("english decimal point") << "1500.50" << false << qint64(0);
         QTest::newRow("short group") << "1.50" << false << qint64(0);
         QTest::newRow("long group") << "1.5000" << false << qint64(0);
@@ -90,6 +95,28 @@ private slots:
         QCOMPARE(money.has_value(), valid);
         if (valid)
             QCOMPARE(money->units(), units);
+    }
+
+    // A refused amount is told why: the sign and the third decimal have messages of their own.
+    void refusalMessages_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("saying");
+        QTest::newRow("negative") << "-500"
+                                  << "eksi ya da artı işaretiyle";
+        QTest::newRow("three decimals") << "12,345"
+                                        << "en fazla iki basamak";
+        QTest::newRow("letters") << "12a"
+                                 << "bir tutar değildir";
+    }
+    void refusalMessages()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, saying);
+        const QString message = MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), text);
+        QVERIFY2(message.startsWith(QStringLiteral("Ödeme Tutarı olarak yazılan \"") + text),
+                 qPrintable(message));
+        QVERIFY2(message.contains(saying), qPrintable(message));
     }
 
     void displayedAmountsReadBack()

@@ -114,8 +114,9 @@ void TestServerDatabase::writesGiveKeysAndKeepTheRules()
         QFAIL("a name of 256 letters was written");
     } catch (const DatabaseError &error) {
         QCOMPARE(error.message(),
-                 QStringLiteral("\"Adi\" alanına en fazla 255 karakter yazılabilir (girilen: 256 "
-                                "karakter)."));
+                 QStringLiteral("Yazılan bir metin kaydedileceği alana sığmıyor: en fazla 255 "
+                                "karakter yazılabilir (yazılan: 256 karakter). Lütfen metni "
+                                "kısaltınız."));
     }
 
     // One examination per visit, and a failed transaction leaves nothing behind.

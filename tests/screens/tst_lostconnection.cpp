@@ -9,10 +9,10 @@
 #include "screens/patients/TFormHASTAKAYIT.h"
 #include "screens/patients/TFormPOLIKLINIK_HASTAKABUL.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -167,7 +167,7 @@ private slots:
               "kaydetButton", "temizleButton", "sSpeedButton3", "kabulButton"})
             clinic.expectMessage(button, [&] { click(&screen, button); });
         clinic.expectMessage("tarih", [&] {
-            auto *day = child<QDateEdit>(&screen, QStringLiteral("tarihSecici"));
+            auto *day = child<DateEdit>(&screen, QStringLiteral("tarihSecici"));
             day->setFocus();
             QTest::keyClick(day, Qt::Key_Up);
         });

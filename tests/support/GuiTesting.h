@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -43,6 +44,18 @@ inline void doubleClickRow(QTableView *view, int row, int column = 1)
     const QPoint point = view->visualRect(view->model()->index(row, column)).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, point);
+}
+
+// A click on a text box at the character at position, as a user puts the caret there.
+inline void clickAtCharacter(QLineEdit *edit, int position)
+{
+    const int y = edit->height() / 2;
+    int x = 1;
+    while (x < edit->width() - 1 && edit->cursorPositionAt(QPoint(x, y)) < position)
+        ++x;
+    // Inside the character, not on its left edge.
+    x += edit->fontMetrics().averageCharWidth() / 2;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, y));
 }
 
 } // namespace GuiTesting

@@ -4,8 +4,8 @@
 #include "Screenshots.h"
 #include "TypeText.h"
 #include "tools/protokol/ProtocolToolWindow.h"
+#include "ui/TypedDateTimeEdit.h"
 
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -56,7 +56,7 @@ class TestProtocolChange : public QObject
         QVERIFY(!examinations->isEnabled());
         auto *number = child<QLineEdit>(m_window, QStringLiteral("Edit6"));
         QCOMPARE(number->text(), OldNo);
-        QCOMPARE(child<QDateEdit>(m_window, QStringLiteral("DateTimePicker1"))->date(),
+        QCOMPARE(child<DateEdit>(m_window, QStringLiteral("DateTimePicker1"))->date(),
                  QDate(2026, 3, 10));
         number->setText(newNo);
     }
@@ -100,7 +100,7 @@ private slots:
     void visitMovesWhole()
     {
         choose(QStringLiteral("7000000099"));
-        child<QDateEdit>(m_window, QStringLiteral("DateTimePicker1"))->setDate(QDate(2026, 3, 12));
+        child<DateEdit>(m_window, QStringLiteral("DateTimePicker1"))->setDate(QDate(2026, 3, 12));
         m_clinic->prompter.answer({true, true});
         change();
         const QStringList told = m_clinic->prompter.texts();

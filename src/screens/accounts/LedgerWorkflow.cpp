@@ -57,7 +57,7 @@ bool LedgerWorkflow::pay(const PaymentInput &input)
     }
     const std::optional<Money> amount = MoneyInput::parse(input.amount);
     if (!amount) {
-        prompter.warn(MoneyInput::invalidText(QStringLiteral("Ödeme tutarı"), input.amount));
+        prompter.warn(MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), input.amount));
         return false;
     }
     if (*amount <= Money()) {
@@ -94,7 +94,7 @@ bool LedgerWorkflow::charge(const ChargeInput &input)
         return false;
     }
     if (!MoneyInput::parse(input.price)) {
-        prompter.warn(MoneyInput::invalidText(QStringLiteral("İşlem tutarı"), input.price));
+        prompter.warn(MoneyInput::invalidText(QStringLiteral("İşlem Tutarı"), input.price));
         return false;
     }
     const std::optional<Money> total = chargeTotal(input.price, input.discount);
@@ -102,9 +102,24 @@ bool LedgerWorkflow::charge(const ChargeInput &input)
         prompter.warn(MoneyInput::invalidText(QStringLiteral("İndirim"), input.discount));
         return false;
     }
-    const QString description = QStringLiteral("İşlem Adı:") + input.service +
-                                QStringLiteral(" Tutar:") + total->toDisplay() +
-                                QStringLiteral(" İndirim: ") + input.discount;
+    // A discount above the price would book a negative charge; a charge of nothing moves no
+    // balance.
+    if (*total < Money()) {
+        prompter.inform(QStringLiteral("İndirim, İşlem Tutarından büyük olamaz."));
+        return false;
+    }
+    if (total->isZero()) {
+        prompter.inform(MoneyInput::zeroText(QStringLiteral("Toplam Tutar")));
+        return false;
+    }
+    // The description repeats the service's name, which the charge row keeps whole: a name
+    // too long for the description field is shortened there.
+    constexpr qsizetype DescriptionLimit = 255;
+    const QString head = QStringLiteral("İşlem Adı:");
+    const QString tail = QStringLiteral(" Tutar:") + total->toDisplay() +
+                         QStringLiteral(" İndirim: ") + input.discount.trimmed();
+    const QString description =
+        head + input.service.left(DescriptionLimit - head.size() - tail.size()) + tail;
     LedgerRepository(m_context.db())
         .charge({m_patient->no, patientName(), input.service, *total, description,
                  m_context.clock().now()});

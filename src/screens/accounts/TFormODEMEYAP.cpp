@@ -7,12 +7,11 @@
 #include "ui/FormDialog.h"
 #include "ui/InputRules.h"
 #include "ui/MoneyEdit.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 TFormODEMEYAP::TFormODEMEYAP(ClinicContext &context, const std::optional<Patient> &patient,
                              QWidget *parent)
@@ -22,8 +21,8 @@ TFormODEMEYAP::TFormODEMEYAP(ClinicContext &context, const std::optional<Patient
     , m_amount(new MoneyEdit(this))
     , m_type(new QComboBox(this))
     , m_note(new QPlainTextEdit(this))
-    , m_date(new QDateEdit(this))
-    , m_time(new QTimeEdit(this))
+    , m_date(new DateEdit(this))
+    , m_time(new TimeEdit(this))
 {
     setObjectName(QStringLiteral("TFormODEMEYAP"));
     setWindowTitle(QStringLiteral("ÖDEME YAP"));
@@ -37,13 +36,10 @@ TFormODEMEYAP::TFormODEMEYAP(ClinicContext &context, const std::optional<Patient
     m_note->setMaximumHeight(90);
     const QDateTime now = context.clock().now();
     m_date->setObjectName(QStringLiteral("odemeTarihi"));
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    m_date->setCalendarPopup(true);
     m_date->setDate(now.date());
-    InputRules::typedDates(m_date);
     m_time->setObjectName(QStringLiteral("odemeSaati"));
-    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
     m_time->setTime(now.time());
+    InputRules::limitText(m_note);
 
     QPushButton *save = FormDialog::lay(this, {{QStringLiteral("Ödeme Tutarı :"), m_amount},
                                                {QStringLiteral("Ödeme Tipi :"), m_type},
@@ -58,6 +54,8 @@ TFormODEMEYAP::TFormODEMEYAP(ClinicContext &context, const std::optional<Patient
 
 void TFormODEMEYAP::save()
 {
+    if (!InputRules::accepted(m_context.prompter(), this))
+        return;
     bool stored = false;
     SafeAction::run(m_context.prompter(), [&] {
         stored = LedgerWorkflow(m_context, m_patient)

@@ -7,11 +7,11 @@
 #include <optional>
 
 class ClinicContext;
+class DateEdit;
 class MoneyEdit;
 class QComboBox;
-class QDateEdit;
 class QPlainTextEdit;
-class QTimeEdit;
+class TimeEdit;
 
 // The payment dialog ("ÖDEME YAP"): amount, payment type, note, and the moment of payment,
 // preset to now.
@@ -34,6 +34,6 @@ private:
     MoneyEdit *m_amount;
     QComboBox *m_type;
     QPlainTextEdit *m_note;
-    QDateEdit *m_date;
-    QTimeEdit *m_time;
+    DateEdit *m_date;
+    TimeEdit *m_time;
 };

@@ -1,5 +1,6 @@
 #include "AppointmentWorkflow.h"
 
+#include "core/PhoneNumber.h"
 #include "core/Prompter.h"
 #include "core/SmsDocument.h"
 #include "db/AppointmentRepository.h"
@@ -35,7 +36,8 @@ AppointmentWorkflow::AppointmentWorkflow(ClinicContext &context)
 {
 }
 
-AppointmentWorkflow::Result AppointmentWorkflow::save(Appointment &appointment)
+AppointmentWorkflow::Result AppointmentWorkflow::save(Appointment &appointment,
+                                                      const QString &storedPhone)
 {
     Prompter &prompter = m_context.prompter();
     if (appointment.HastaAdISOYADI.trimmed().isEmpty()) {
@@ -47,13 +49,13 @@ AppointmentWorkflow::Result AppointmentWorkflow::save(Appointment &appointment)
         prompter.inform(QStringLiteral("Telefon Numarası Boş Olamaz."));
         return Result::FocusPhone;
     }
-    if (phone == QLatin1String("05")) {
-        prompter.inform(QStringLiteral("Hasta Telefon Numarası Boş olamaz."));
-        return Result::FocusPhone;
-    }
-    if (phone.size() != 11) {
-        prompter.inform(QStringLiteral("Hasta Telefon Numarasını tam ve eksiksiz doldurunuz."));
-        return Result::FocusPhone;
+    // A number booked earlier in another form stays as it is while nobody changes it.
+    if (phone != storedPhone.trimmed()) {
+        if (const std::optional<QString> refusal = PhoneNumber::patientRefusal(phone)) {
+            prompter.inform(*refusal);
+            return Result::FocusPhone;
+        }
+        appointment.TELEFON = *PhoneNumber::normalized(phone, PhoneNumber::Kind::Mobile);
     }
     AppointmentRepository appointments(m_context.db());
     if (appointment.ID == 0) {

@@ -42,8 +42,10 @@ public:
 
     explicit AppointmentWorkflow(ClinicContext &context);
 
-    // Checks and stores a new booking (no ID) or a change; a new booking gets its ID.
-    Result save(Appointment &appointment);
+    // Checks and stores a new booking (no ID) or a change; a new booking gets its ID. The
+    // telephone is kept in its one stored form, unless it is still storedPhone, the number the
+    // booking had (which may be in an older form).
+    Result save(Appointment &appointment, const QString &storedPhone = QString());
     // Asks, then removes the booking; what it was, none when not removed.
     std::optional<Appointment> cancel(qint64 id);
 

@@ -3,6 +3,7 @@
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
 #include "screens/appointments/AppointmentWorkflow.h"
+#include "ui/InputRules.h"
 #include "ui/PhoneEdit.h"
 #include "ui/UpperCaseTyping.h"
 
@@ -25,6 +26,7 @@ QPlainTextEdit *memo(QWidget *parent, const char *name)
     edit->setTabChangesFocus(true);
     edit->setMaximumHeight(80);
     UpperCaseTyping::install(edit);
+    InputRules::limitText(edit);
     return edit;
 }
 
@@ -120,8 +122,9 @@ void TFormRANDEVUGERCEK::save()
     appointment.SIKAYET = m_complaint->toPlainText();
     appointment.ACIKLAMA = m_note->toPlainText();
     AppointmentWorkflow::Result result = AppointmentWorkflow::Result::Refused;
-    SafeAction::run(m_context.prompter(),
-                    [&] { result = AppointmentWorkflow(m_context).save(appointment); });
+    SafeAction::run(m_context.prompter(), [&] {
+        result = AppointmentWorkflow(m_context).save(appointment, m_appointment.TELEFON);
+    });
     switch (result) {
     case AppointmentWorkflow::Result::Refused:
         return;

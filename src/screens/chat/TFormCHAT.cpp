@@ -5,6 +5,7 @@
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
 #include "db/DatabaseError.h"
+#include "ui/InputRules.h"
 #include "ui/ScreenLauncher.h"
 
 #include <QCloseEvent>
@@ -67,7 +68,8 @@ TFormCHAT::TFormCHAT(ClinicContext &context, QWidget *parent)
     m_area->viewport()->installEventFilter(this);
 
     m_text->setObjectName(QStringLiteral("Edit1"));
-    m_text->setMaxLength(ChatRepository::MessageLimit);
+    m_text->setAccessibleName(QStringLiteral("Mesaj"));
+    InputRules::limitText(m_text, ChatRepository::MessageLimit);
     m_text->setToolTip(Hint);
     m_text->setPlaceholderText(QStringLiteral("Mesajınızı yazıp Enter'a basınız"));
     m_sendButton->setObjectName(QStringLiteral("gonderButton"));

@@ -12,6 +12,7 @@
 #include "screens/clinical/PrescriptionWorkflow.h"
 #include "screens/clinical/TFormilacListesi.h"
 #include "ui/ClinicGrid.h"
+#include "ui/InputRules.h"
 #include "ui/PickListDelegate.h"
 #include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
@@ -41,6 +42,8 @@ TFormReceteOlustur::TFormReceteOlustur(ClinicContext &context, const Examination
     , m_lines(new DraftLinesModel(context.db(), context.workstationId, this))
 {
     m_ui->setupUi(this);
+    for (QPlainTextEdit *memo : {m_ui->Memo1, m_ui->Memo3})
+        InputRules::limitText(memo);
     QTableView *grid = m_ui->DBGrid1;
     grid->setModel(m_lines);
     ClinicGrid::setUp(grid);

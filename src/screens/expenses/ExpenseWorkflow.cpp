@@ -38,6 +38,10 @@ ExpenseWorkflow::Field ExpenseWorkflow::save(const Input &input)
         prompter.warn(MoneyInput::invalidText(QStringLiteral("Tutar"), amountText));
         return Field::Amount;
     }
+    if (amount->isZero()) {
+        prompter.inform(MoneyInput::zeroText(QStringLiteral("Tutar")));
+        return Field::Amount;
+    }
     if (input.name.trimmed().isEmpty()) {
         prompter.inform(QStringLiteral("LÜTFEN GİDERİN NE OLDUĞUNU BOŞ BIRAKMAYINIZ."));
         return Field::Name;

@@ -4,7 +4,6 @@
 #include "db/SafeAction.h"
 #include "ui/ClinicGrid.h"
 #include "ui/FormControls.h"
-#include "ui/InputRules.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,7 +33,6 @@ TFormMasrafGiderGrup::TFormMasrafGiderGrup(ClinicContext &ctx)
     setWindowTitle(QStringLiteral("MASRAF GRUP EKLE LİSTELE"));
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("grupAdi"));
-    InputRules::shortText(m_name);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("aramaAdi"));
     auto *addButton = FormControls::button(QStringLiteral("EKLE"), QStringLiteral("ekleButton"));

@@ -9,12 +9,13 @@
 #include "ui/FormControls.h"
 #include "ui/FormattedListModel.h"
 #include "ui/InputRules.h"
+#include "ui/MoneyEdit.h"
 #include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,14 +80,13 @@ QWidget *TFormMasraflarGiderler::buildEntry()
     box->setObjectName(QStringLiteral("entryBox"));
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("giderAdi"));
-    InputRules::shortText(m_name);
     m_note = new QPlainTextEdit;
     m_note->setObjectName(QStringLiteral("giderNotu"));
     m_note->setTabChangesFocus(true);
     m_note->setMaximumHeight(70);
-    m_amount = new QLineEdit;
+    InputRules::limitText(m_note);
+    m_amount = new MoneyEdit;
     m_amount->setObjectName(QStringLiteral("tutar"));
-    InputRules::digitsOnly(m_amount, 12);
     m_group = new QComboBox;
     m_group->setObjectName(QStringLiteral("grup"));
     auto *save = FormControls::button(QStringLiteral("Masraf && Gideri Kaydet"),
@@ -143,8 +143,10 @@ QWidget *TFormMasraflarGiderler::buildFilterRow()
 {
     auto *row = new QWidget;
     const QDate today = m_ctx.clock().today();
-    m_start = FormControls::datePicker(QStringLiteral("baslangic"), today.addDays(-30));
-    m_end = FormControls::datePicker(QStringLiteral("bitis"), today);
+    m_start = FormControls::datePicker(QStringLiteral("baslangic"), today.addDays(-30),
+                                       QStringLiteral("Başlangıç Tarihi"));
+    m_end =
+        FormControls::datePicker(QStringLiteral("bitis"), today, QStringLiteral("Bitiş Tarihi"));
     m_filterGroup = new QComboBox;
     m_filterGroup->setObjectName(QStringLiteral("filtreGrup"));
     m_filterGroup->setMinimumWidth(160);
@@ -217,6 +219,8 @@ void TFormMasraflarGiderler::save()
 
 void TFormMasraflarGiderler::filter()
 {
+    if (!InputRules::accepted(m_ctx.prompter(), this))
+        return;
     const ExpenseWorkflow::Field refused =
         m_workflow.filterPeriod(m_start->date(), m_end->date(), ComboValue::get(m_filterGroup));
     if (refused == ExpenseWorkflow::Field::Group)

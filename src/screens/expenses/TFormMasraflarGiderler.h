@@ -7,9 +7,10 @@
 #include <functional>
 
 class ClinicContext;
+class DateEdit;
 class FormattedListModel;
+class MoneyEdit;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -50,12 +51,12 @@ private:
     ReportViewer m_viewer;
     QLineEdit *m_name = nullptr;
     QPlainTextEdit *m_note = nullptr;
-    QLineEdit *m_amount = nullptr;
+    MoneyEdit *m_amount = nullptr;
     QComboBox *m_group = nullptr;
     QPushButton *m_daily = nullptr;
     QPushButton *m_monthly = nullptr;
-    QDateEdit *m_start = nullptr;
-    QDateEdit *m_end = nullptr;
+    DateEdit *m_start = nullptr;
+    DateEdit *m_end = nullptr;
     QComboBox *m_filterGroup = nullptr;
     QLabel *m_total = nullptr;
     QTableView *m_grid = nullptr;

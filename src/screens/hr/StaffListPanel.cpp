@@ -7,9 +7,10 @@
 #include "ui/ClinicGrid.h"
 #include "ui/FormControls.h"
 #include "ui/FormattedListModel.h"
+#include "ui/InputRules.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -117,8 +118,10 @@ StaffListPanel::StaffListPanel(ClinicContext &ctx, StaffWorkflow &workflow,
 
     const QDate today = ctx.clock().today();
     m_start = FormControls::datePicker(kind.gridName + QStringLiteral("Baslangic"),
-                                       today.addDays(-kind.startDaysBack));
-    m_end = FormControls::datePicker(kind.gridName + QStringLiteral("Bitis"), today);
+                                       today.addDays(-kind.startDaysBack),
+                                       QStringLiteral("Başlangıç Tarihi"));
+    m_end = FormControls::datePicker(kind.gridName + QStringLiteral("Bitis"), today,
+                                     QStringLiteral("Bitiş Tarihi"));
     auto *filter = FormControls::button(QStringLiteral("Filtrele"),
                                         kind.gridName + QStringLiteral("Filtrele"));
     auto *refresh =
@@ -127,6 +130,8 @@ StaffListPanel::StaffListPanel(ClinicContext &ctx, StaffWorkflow &workflow,
         FormControls::button(QStringLiteral("Raporla"), kind.gridName + QStringLiteral("Raporla"));
     report->setVisible(kind.which != Register::Documents);
     connect(filter, &QPushButton::clicked, this, [this] {
+        if (!InputRules::accepted(m_ctx.prompter(), this))
+            return;
         m_filter.from = m_start->date();
         m_filter.to = m_end->date();
         reload();

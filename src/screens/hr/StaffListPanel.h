@@ -8,8 +8,8 @@
 #include <functional>
 
 class ClinicContext;
+class DateEdit;
 class FormattedListModel;
-class QDateEdit;
 class QLineEdit;
 class QTableView;
 class ReportDocument;
@@ -62,8 +62,8 @@ private:
     const StaffListKind &m_kind;
     ReportViewer m_viewer;
     StaffRepository::Filter m_filter;
-    QDateEdit *m_start = nullptr;
-    QDateEdit *m_end = nullptr;
+    DateEdit *m_start = nullptr;
+    DateEdit *m_end = nullptr;
     QTableView *m_grid = nullptr;
     FormattedListModel *m_model = nullptr;
 };

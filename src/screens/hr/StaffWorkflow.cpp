@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/DateText.h"
 #include "core/MoneyInput.h"
+#include "core/PhoneNumber.h"
 #include "core/Prompter.h"
 #include "core/Shell.h"
 #include "db/ClinicContext.h"
@@ -55,13 +56,35 @@ QString StaffWorkflow::netText(const QString &total, const QString &deduction)
 
 bool StaffWorkflow::addMember(StaffMember member)
 {
+    Prompter &prompter = m_context.prompter();
     member.AdiSoyadi = member.AdiSoyadi.trimmed();
+    // Nobody could find a record without a name again.
+    if (member.AdiSoyadi.isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen Personelin Adını Soyadını Giriniz."));
+        return false;
+    }
+    const std::pair<QString *, QString> phones[] = {{&member.tel1, QStringLiteral("TELEFON 1")},
+                                                    {&member.tel2, QStringLiteral("TELEFON 2")}};
+    for (const auto &[phone, label] : phones) {
+        if (phone->trimmed().isEmpty()) {
+            phone->clear();
+            continue;
+        }
+        const std::optional<QString> number =
+            PhoneNumber::normalized(*phone, PhoneNumber::Kind::Any);
+        if (!number) {
+            prompter.warn(PhoneNumber::problemText(
+                label, *phone, PhoneNumber::problem(*phone, PhoneNumber::Kind::Any)));
+            return false;
+        }
+        *phone = *number;
+    }
     member.KayitTarihi = m_context.clock().today();
     member.Kayiteden = RecordedBy;
     member.KayitedenNo = RecordedByNo;
-    return SafeAction::run(m_context.prompter(), [&] {
+    return SafeAction::run(prompter, [&] {
         StaffRepository(m_context.db()).addMember(member);
-        m_context.prompter().inform(QStringLiteral("Personel Başarıyla Kaydedildi."));
+        prompter.inform(QStringLiteral("Personel Başarıyla Kaydedildi."));
     });
 }
 
@@ -72,13 +95,26 @@ bool StaffWorkflow::addPayment(const PaymentInput &input)
         prompter.inform(QStringLiteral("Lütfen Personel Seçiniz"));
         return false;
     }
+    if (input.type.trimmed().isEmpty()) {
+        prompter.inform(QStringLiteral("Lütfen Ödeme Tipi Seçiniz."));
+        return false;
+    }
     StaffPayment payment;
     if (!readAmount(input.total, payment.ToplamTutar)) {
         prompter.warn(MoneyInput::invalidText(QStringLiteral("Toplam Ödenen"), input.total));
         return false;
     }
+    // A salary payment pays something.
+    if (!payment.ToplamTutar || payment.ToplamTutar->isZero()) {
+        prompter.inform(MoneyInput::zeroText(QStringLiteral("Toplam Ödenen")));
+        return false;
+    }
     if (!readAmount(input.deduction, payment.Vergi)) {
         prompter.warn(MoneyInput::invalidText(QStringLiteral("Kesinti"), input.deduction));
+        return false;
+    }
+    if (payment.Vergi && *payment.Vergi > *payment.ToplamTutar) {
+        prompter.inform(QStringLiteral("Kesinti, Toplam Ödenen tutardan büyük olamaz."));
         return false;
     }
     payment.NetOdenen = net(input.total, input.deduction);

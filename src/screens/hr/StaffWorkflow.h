@@ -55,9 +55,11 @@ public:
     // "Net Ödenen" as shown beside the two boxes.
     static QString netText(const QString &total, const QString &deduction);
 
-    // "KAYDET" on "ÇALIŞAN EKLE"; no field is required. True when stored.
+    // "KAYDET" on "ÇALIŞAN EKLE": a name is required, telephone numbers are kept in their one
+    // stored form. True when stored.
     bool addMember(StaffMember member);
-    // "KAYDET" on "MAAŞ ÖDEME EKLE"; true when stored.
+    // "KAYDET" on "MAAŞ ÖDEME EKLE": a payment has a type and a total above zero, and no
+    // deduction above its total. True when stored.
     bool addPayment(const PaymentInput &input);
 
     // The folder staff documents are copied into, in the clinic folder in use.

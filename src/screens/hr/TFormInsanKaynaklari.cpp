@@ -7,11 +7,12 @@
 #include "ui/FormControls.h"
 #include "ui/InputRules.h"
 #include "ui/MoneyEdit.h"
+#include "ui/PhoneEdit.h"
 #include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,7 +30,15 @@ QLineEdit *lineEdit(const char *name)
 {
     auto *edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
-    InputRules::shortText(edit);
+    return edit;
+}
+
+// Staff numbers need not receive SMS: landlines are taken too.
+PhoneEdit *phoneEdit(const char *name)
+{
+    auto *edit = new PhoneEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setKind(PhoneNumber::Kind::Any);
     return edit;
 }
 
@@ -39,6 +48,7 @@ QPlainTextEdit *memo(const char *name)
     edit->setObjectName(QString::fromLatin1(name));
     edit->setTabChangesFocus(true);
     edit->setMaximumHeight(64);
+    InputRules::limitText(edit);
     return edit;
 }
 
@@ -155,15 +165,14 @@ QComboBox *TFormInsanKaynaklari::memberChoice(const char *name)
 QWidget *TFormInsanKaynaklari::buildMemberEntry()
 {
     m_memberName = lineEdit("AdiSoyadi");
-    m_phone1 = lineEdit("tel1");
-    InputRules::phoneCharacters(m_phone1);
-    m_phone2 = lineEdit("tel2");
-    InputRules::phoneCharacters(m_phone2);
+    m_phone1 = phoneEdit("tel1");
+    m_phone2 = phoneEdit("tel2");
     m_mail = lineEdit("mail");
     m_address = memo("adres");
     m_address2 = memo("adres2");
     m_gender = pickList("cinsiyet", StaffWorkflow::Genders);
     m_birthDate = FormControls::datePicker(QStringLiteral("DogumTarihi"), QDate());
+    m_birthDate->setBlankAllowed(true);
     m_tcNo = lineEdit("TcNo");
     InputRules::digitsOnly(m_tcNo, 11);
     m_sgkNo = lineEdit("SGKno");
@@ -171,6 +180,7 @@ QWidget *TFormInsanKaynaklari::buildMemberEntry()
     m_hours = lineEdit("CalismaSaatleri");
     m_payInterval = pickList("OdemeAraligi", StaffWorkflow::PayIntervals);
     m_startDate = FormControls::datePicker(QStringLiteral("BaslamaTarihi"), QDate());
+    m_startDate->setBlankAllowed(true);
 
     auto *left = new QFormLayout;
     left->addRow(QStringLiteral("ADI SOYADI :"), m_memberName);
@@ -282,8 +292,8 @@ void TFormInsanKaynaklari::fillMemberNames()
 void TFormInsanKaynaklari::clearMemberEntry()
 {
     const QDate today = m_ctx.clock().today();
-    for (QLineEdit *edit :
-         {m_memberName, m_phone1, m_phone2, m_mail, m_tcNo, m_sgkNo, m_taxNo, m_hours})
+    for (QLineEdit *edit : std::initializer_list<QLineEdit *>{
+             m_memberName, m_phone1, m_phone2, m_mail, m_tcNo, m_sgkNo, m_taxNo, m_hours})
         edit->clear();
     m_address->clear();
     m_address2->clear();
@@ -317,6 +327,8 @@ void TFormInsanKaynaklari::clearDocumentEntry()
 
 void TFormInsanKaynaklari::saveMember()
 {
+    if (!InputRules::accepted(m_ctx.prompter(), m_memberName->parentWidget()))
+        return;
     StaffMember member;
     member.AdiSoyadi = m_memberName->text();
     member.tel1 = m_phone1->text();
@@ -341,6 +353,8 @@ void TFormInsanKaynaklari::saveMember()
 
 void TFormInsanKaynaklari::savePayment()
 {
+    if (!InputRules::accepted(m_ctx.prompter(), m_account->parentWidget()))
+        return;
     if (!m_workflow.addPayment({ComboValue::get(m_payee), ComboValue::get(m_paymentType),
                                 m_paymentDate->date(), m_account->text(), m_total->text(),
                                 m_deduction->text(), m_paymentNote->toPlainText()}))
@@ -365,6 +379,8 @@ void TFormInsanKaynaklari::chooseDocument()
 
 void TFormInsanKaynaklari::saveDocument()
 {
+    if (!InputRules::accepted(m_ctx.prompter(), m_documentName->parentWidget()))
+        return;
     if (!m_workflow.saveDocument(documentInput(), m_copy))
         return;
     clearDocumentEntry();

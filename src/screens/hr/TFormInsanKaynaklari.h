@@ -7,9 +7,10 @@
 #include <functional>
 
 class ClinicContext;
+class DateEdit;
 class MoneyEdit;
+class PhoneEdit;
 class QComboBox;
-class QDateEdit;
 class QLineEdit;
 class QPlainTextEdit;
 class StaffListPanel;
@@ -54,24 +55,24 @@ private:
 
     // "ÇALIŞAN EKLE"
     QLineEdit *m_memberName = nullptr;
-    QLineEdit *m_phone1 = nullptr;
-    QLineEdit *m_phone2 = nullptr;
+    PhoneEdit *m_phone1 = nullptr;
+    PhoneEdit *m_phone2 = nullptr;
     QLineEdit *m_mail = nullptr;
     QPlainTextEdit *m_address = nullptr;
     QPlainTextEdit *m_address2 = nullptr;
     QComboBox *m_gender = nullptr;
-    QDateEdit *m_birthDate = nullptr;
+    DateEdit *m_birthDate = nullptr;
     QLineEdit *m_tcNo = nullptr;
     QLineEdit *m_sgkNo = nullptr;
     QLineEdit *m_taxNo = nullptr;
     QLineEdit *m_hours = nullptr;
     QComboBox *m_payInterval = nullptr;
-    QDateEdit *m_startDate = nullptr;
+    DateEdit *m_startDate = nullptr;
 
     // "MAAŞ ÖDEME EKLE"
     QComboBox *m_payee = nullptr;
     QComboBox *m_paymentType = nullptr;
-    QDateEdit *m_paymentDate = nullptr;
+    DateEdit *m_paymentDate = nullptr;
     QLineEdit *m_account = nullptr;
     MoneyEdit *m_total = nullptr;
     MoneyEdit *m_deduction = nullptr;
@@ -82,7 +83,7 @@ private:
     QComboBox *m_documentOwner = nullptr;
     QLineEdit *m_documentName = nullptr;
     QPlainTextEdit *m_documentNote = nullptr;
-    QDateEdit *m_documentDate = nullptr;
+    DateEdit *m_documentDate = nullptr;
     QLineEdit *m_chosenFile = nullptr;
     std::optional<AttachmentFiles::Copy> m_copy;
 

@@ -2,12 +2,11 @@
 
 #include "core/Clock.h"
 #include "core/FileNumber.h"
+#include "core/PhoneNumber.h"
 #include "core/Prompter.h"
 #include "core/TurkishText.h"
 #include "db/ClinicContext.h"
 #include "db/PatientRepository.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -75,16 +74,15 @@ std::optional<QString> PatientRegistryWorkflow::checkEntry(const PatientEntry &e
         return QStringLiteral("Hasta Adı Boş olamaz.");
     if (patient.Soyadi.trimmed().isEmpty())
         return QStringLiteral("Hasta Soyadı Boş olamaz.");
+    const std::pair<QString, QString> names[] = {{patient.Adi, QStringLiteral("Hasta Adı")},
+                                                 {patient.Soyadi, QStringLiteral("Hasta Soyadı")}};
+    for (const auto &[name, label] : names)
+        if (name.trimmed().size() > NameLimit)
+            return QStringLiteral("%1 en fazla %2 karakter olabilir.").arg(label).arg(NameLimit);
 
     focus = Focus::Phone;
-    const QString phone = entry.phoneText.trimmed();
-    if (phone.isEmpty() || phone == QLatin1String("05"))
-        return QStringLiteral("Hasta Telefon Numarası Boş olamaz.");
-    if (QString(phone).remove(u'_').trimmed().size() != 11)
-        return QStringLiteral("Hasta Telefon Numarasını tam ve eksiksiz doldurunuz.");
-    static const QRegularExpression phoneFormat(QStringLiteral("^05\\d{9}$"));
-    if (!phoneFormat.match(phone).hasMatch())
-        return QStringLiteral("Telefon numarası geçerli bir formatta değil.");
+    if (const std::optional<QString> refusal = PhoneNumber::patientRefusal(entry.phoneText))
+        return refusal;
 
     focus = Focus::None;
     const QDate today = m_context.clock().today();
@@ -118,7 +116,7 @@ PatientRegistryWorkflow::SaveResult PatientRegistryWorkflow::save(const PatientE
     result.focus = Focus::None;
 
     Patient patient = normalised(entry.patient);
-    patient.Telefon = entry.phoneText.trimmed();
+    patient.Telefon = *PhoneNumber::normalized(entry.phoneText, PhoneNumber::Kind::Mobile);
     PatientRepository patients(m_context.db());
     const bool updating = isPatientLoaded();
     try {

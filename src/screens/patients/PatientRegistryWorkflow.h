@@ -13,7 +13,7 @@ struct PatientEntry
     // The birth-date picker was clicked, typed in or loaded (a blank picker holds a preset
     // date that must not be saved).
     bool birthDateChosen = false;
-    // The telephone box as shown: "05" and the digits typed so far.
+    // The telephone as typed ("0532 111 22 33"); it is kept in its one stored form.
     QString phoneText;
 };
 
@@ -34,6 +34,10 @@ public:
         bool saved = false;
         Focus focus = Focus::None;
     };
+
+    // The longest name, and surname, taken: both go together into short text fields
+    // elsewhere ("AYŞE YILMAZ").
+    static constexpr int NameLimit = 127;
 
     explicit PatientRegistryWorkflow(ClinicContext &context);
 

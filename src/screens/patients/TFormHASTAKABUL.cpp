@@ -6,7 +6,6 @@
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
 #include "db/ServiceRepository.h"
-#include "ui/InputRules.h"
 
 TFormHASTAKABUL::TFormHASTAKABUL(ClinicContext &context, const AdmissionRequest &patient,
                                  QWidget *parent)
@@ -24,8 +23,6 @@ TFormHASTAKABUL::TFormHASTAKABUL(ClinicContext &context, const AdmissionRequest 
     const QDateTime now = context.clock().now();
     m_ui->sDateEdit1->setDate(now.date());
     m_ui->sTimeEdit1->setTime(now.time());
-    InputRules::typedDates(m_ui->sDateEdit1);
-    InputRules::typedDates(m_ui->sTimeEdit1);
     m_ui->secimler->loadServices(ServiceRepository(context.db()));
     connect(m_ui->kaydetButton, &QPushButton::clicked, this, &TFormHASTAKABUL::save);
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);

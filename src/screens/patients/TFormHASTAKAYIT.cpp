@@ -133,12 +133,14 @@ void TFormHASTAKAYIT::fillLists()
 void TFormHASTAKAYIT::setUpFields()
 {
     InputRules::digitsOnly(m_ui->sEdit3, 11);
+    // Name and surname are written together ("AYŞE YILMAZ") into the short text fields of the
+    // ledger, prescriptions and diagnoses.
+    for (QLineEdit *name : {m_ui->sEdit1, m_ui->sEdit2})
+        InputRules::limitText(name, PatientRegistryWorkflow::NameLimit);
     // Every box types capitals, except the family diseases memo.
-    for (QLineEdit *field : findChildren<QLineEdit *>()) {
-        InputRules::shortText(field);
-        if (field != m_ui->sEdit9 && field != m_ui->sEdit3 && m_ui->tabKayit->isAncestorOf(field))
+    for (QLineEdit *field : m_ui->tabKayit->findChildren<QLineEdit *>())
+        if (field != m_ui->sEdit9 && field != m_ui->sEdit3 && field->inputMask().isEmpty())
             UpperCaseTyping::install(field);
-    }
     for (QWidget *memo :
          {m_ui->sMemo1, m_ui->sMemo7, m_ui->sMemo2, m_ui->sMemo3, m_ui->sMemo5, m_ui->sMemo6})
         UpperCaseTyping::install(memo);
@@ -316,6 +318,8 @@ void TFormHASTAKAYIT::lookupTc()
 
 void TFormHASTAKAYIT::save()
 {
+    if (!InputRules::accepted(m_context.prompter(), m_ui->tabKayit))
+        return;
     SafeAction::run(m_context.prompter(), [this] {
         const PatientRegistryWorkflow::SaveResult result = m_workflow.save(readEntry());
         if (result.focus == PatientRegistryWorkflow::Focus::Phone)

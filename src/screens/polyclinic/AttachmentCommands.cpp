@@ -8,9 +8,10 @@
 #include "screens/polyclinic/AttachmentPanel.h"
 #include "screens/polyclinic/ExaminationState.h"
 #include "ui/ClinicGrid.h"
+#include "ui/InputRules.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,8 +49,10 @@ AttachmentCommands::AttachmentCommands(ClinicContext &context, const Examination
     connect(panel->saveButton(), &QPushButton::clicked, this, &AttachmentCommands::save);
     connect(panel->filterEdit(), &QLineEdit::textEdited, this,
             [this](const QString &text) { list(m_kind.nameFilterCode, text); });
-    connect(panel->filterButton(), &QPushButton::clicked, this,
-            [this] { list(m_kind.dateFilterCode, QString(), m_panel->datePicker()->date()); });
+    connect(panel->filterButton(), &QPushButton::clicked, this, [this] {
+        if (InputRules::accepted(m_context.prompter(), {m_panel->datePicker()}))
+            list(m_kind.dateFilterCode, QString(), m_panel->datePicker()->date());
+    });
     connect(panel->allButton(), &QPushButton::clicked, this, [this] {
         m_scope.protocolNo.reset();
         list(m_kind.allCode);

@@ -1,6 +1,8 @@
 #include "AttachmentPanel.h"
 
-#include <QDateEdit>
+#include "ui/InputRules.h"
+#include "ui/TypedDateTimeEdit.h"
+
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,7 +57,7 @@ AttachmentPanel::AttachmentPanel(const Names &names, const Captions &captions, Q
     , m_saveButton(named(new QPushButton(QStringLiteral("KAYDET"), this), names.saveButton))
     , m_grid(named(new QTableView(this), names.grid))
     , m_filterEdit(named(new QLineEdit(this), names.filterEdit))
-    , m_datePicker(named(new QDateEdit(this), names.datePicker))
+    , m_datePicker(named(new DateEdit(this), names.datePicker))
     , m_filterButton(named(new QPushButton(QStringLiteral("Filtrele"), this), names.filterButton))
     , m_allButton(named(new QPushButton(captions.all, this), names.allButton))
 {
@@ -64,8 +66,8 @@ AttachmentPanel::AttachmentPanel(const Names &names, const Captions &captions, Q
     m_pathLabel->hide();
     m_noteMemo->setTabChangesFocus(true);
     m_noteMemo->setMaximumHeight(70);
-    m_datePicker->setCalendarPopup(true);
-    m_datePicker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    InputRules::limitText(m_noteMemo);
+    m_datePicker->setAccessibleName(QStringLiteral("Tarih"));
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto *chooseBox = new QGroupBox(this);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QDateEdit;
+class DateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,7 +43,7 @@ public:
     QPushButton *saveButton() const { return m_saveButton; }
     QPushButton *filterButton() const { return m_filterButton; }
     QPushButton *allButton() const { return m_allButton; }
-    QDateEdit *datePicker() const { return m_datePicker; }
+    DateEdit *datePicker() const { return m_datePicker; }
     QTableView *grid() const { return m_grid; }
     // The grid's column titles: date, name, note, where the copy is.
     const QStringList &columnTitles() const { return m_columnTitles; }
@@ -68,7 +68,7 @@ private:
     QPushButton *m_saveButton;
     QTableView *m_grid;
     QLineEdit *m_filterEdit;
-    QDateEdit *m_datePicker;
+    DateEdit *m_datePicker;
     QPushButton *m_filterButton;
     QPushButton *m_allButton;
     QWidget *m_chooseArea;

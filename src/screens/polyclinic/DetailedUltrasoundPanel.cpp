@@ -81,17 +81,14 @@ DetailedUltrasoundPanel::DetailedUltrasoundPanel(ClinicContext &context, Examina
                {QStringLiteral("TAKIP_PLANI"), ui.sMemo19},
                {QStringLiteral("HASTA_BILGILENDIRME"), ui.sMemo20},
                {QStringLiteral("ACIKLAMA"), ui.sMemo21}};
-    for (const Box &box : m_boxes)
-        if (auto *edit = qobject_cast<QLineEdit *>(box.widget))
-            InputRules::shortText(edit);
-
     for (QLineEdit *measurement :
          {ui.sEdit76, ui.sEdit75, ui.sEdit74, ui.sEdit68, ui.sEdit73, ui.sEdit63})
         connect(measurement, &QLineEdit::textChanged, this, &DetailedUltrasoundPanel::showReading);
     // The pickers' dates reach the examination state first (the screen connected them
     // earlier); the reading follows them.
     for (BlankableDateEdit *picker : {ui.DateTimePicker8, ui.DateTimePicker10}) {
-        connect(picker, &QDateEdit::dateChanged, this, &DetailedUltrasoundPanel::showReading);
+        connect(picker, &BlankableDateEdit::dateChanged, this,
+                &DetailedUltrasoundPanel::showReading);
         connect(picker, &BlankableDateEdit::shownChanged, this,
                 &DetailedUltrasoundPanel::showReading);
     }
@@ -208,6 +205,8 @@ void DetailedUltrasoundPanel::offerText(QWidget *box, const QString &name, const
 
 void DetailedUltrasoundPanel::save()
 {
+    if (!InputRules::accepted(m_context.prompter(), {m_ui.DateTimePicker8, m_ui.DateTimePicker10}))
+        return;
     if (DetailedUltrasoundWorkflow(m_context, m_state).save(onScreen()))
         m_ui.sButton6->setText(m_state.ultrasoundCaption());
 }

@@ -1,7 +1,6 @@
 #include "FormBinder.h"
 
 #include "ui/ComboValue.h"
-#include "ui/InputRules.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -19,7 +18,6 @@ FormBinder::FormBinder(ExaminationForm &form, QObject *parent)
 
 void FormBinder::bind(QLineEdit *edit, ExaminationForm::Field field)
 {
-    InputRules::shortText(edit);
     m_widgets.insert(field, edit);
     show(field, m_form.value(field));
     connect(edit, &QLineEdit::textChanged, this,

@@ -10,6 +10,7 @@
 #include "screens/polyclinic/ExaminationState.h"
 #include "screens/polyclinic/VisitListModel.h"
 #include "ui/ClinicGrid.h"
+#include "ui/InputRules.h"
 
 #include <QHeaderView>
 
@@ -87,6 +88,8 @@ PatientSidePanel::PatientSidePanel(QWidget *parent)
         emit examinationActivated(m_all->value(index.row(), AllNo).toLongLong(), true);
     });
     connect(ui().filtreleButton, &QPushButton::clicked, this, [this] {
+        if (!InputRules::accepted(m_context->prompter(), {ui().tumTarih}))
+            return;
         searchAll(Search::Date, DateText::toText(ui().tumTarih->date()), QStringLiteral("P0048"));
     });
 }

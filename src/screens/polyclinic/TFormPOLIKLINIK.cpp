@@ -36,11 +36,9 @@
 #include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -74,6 +72,10 @@ void bindShared(FormBinder &binder, Ui::SharedExamFields &ui, bool gynaecology)
     binder.bind(ui.aileviHastaliklar, field(F::AileviHastaliklar));
     binder.bind(ui.operasyonlar, field(F::Operasyonlar));
     binder.bind(ui.kullandigiIlaclar, field(F::KullandigiIlaclar));
+    // The patient's histories are kept whole, however long the registry's memos made them.
+    for (QLineEdit *history :
+         {ui.gecmisHastaliklar, ui.aileviHastaliklar, ui.operasyonlar, ui.kullandigiIlaclar})
+        InputRules::keepWhole(history);
     if (!gynaecology) {
         binder.bind(ui.haftaMetni, F::HaftaMetni);
         binder.bind(ui.termin, F::Termin);
@@ -108,9 +110,6 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
                      new AttachmentCommands(context, m_state, AttachmentKind::Documents,
                                             m_ui->belgeResimSekmesi->documents())};
     setUpShortcuts();
-    for (QDateTimeEdit *dateBox : findChildren<QDateTimeEdit *>())
-        if (!qobject_cast<BlankableDateEdit *>(dateBox))
-            InputRules::typedDates(dateBox);
 
     try {
         if (!context.settings().contains(SettingKeys::OzelOzellik))
@@ -166,7 +165,7 @@ TFormPOLIKLINIK::TFormPOLIKLINIK(ClinicContext &context, QWidget *parent)
             &TFormPOLIKLINIK::openDiagnosisSearch);
     connect(side->ui().DBGrid1, &QTableView::customContextMenuRequested, this,
             &TFormPOLIKLINIK::showDiagnosisMenu);
-    connect(m_ui->DateTimePicker4, &QDateTimeEdit::dateTimeChanged, this,
+    connect(m_ui->DateTimePicker4, &TypedDateTimeEdit::dateTimeChanged, this,
             [this](const QDateTime &moment) { m_state.pastExaminationMoment = moment; });
     connect(m_ui->temizleButton, &QPushButton::clicked, this, &TFormPOLIKLINIK::clearExamination);
 
@@ -261,15 +260,15 @@ void TFormPOLIKLINIK::bindSatPickers()
         }
         showState();
     };
-    connect(pregnancy, &QDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
+    connect(pregnancy, &BlankableDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
         m_state.pregnancySat.date = date;
         dateFrom(SatDating::Source::Pregnancy);
     });
-    connect(ultrasound, &QDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
+    connect(ultrasound, &BlankableDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
         m_state.ultrasoundSat.date = date;
         dateFrom(SatDating::Source::Ultrasound);
     });
-    connect(reportDate, &QDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
+    connect(reportDate, &BlankableDateEdit::dateChanged, this, [this, dateFrom](const QDate &date) {
         m_state.ultrasoundReportDate = date;
         dateFrom(SatDating::Source::Pregnancy);
     });
@@ -488,9 +487,10 @@ void TFormPOLIKLINIK::clearExamination()
 void TFormPOLIKLINIK::clearLooseInputs()
 {
     const auto loose = [this](QWidget *input) {
-        // The text boxes inside date pickers and combo boxes belong to those.
+        // Date boxes show the examination's state; the text boxes inside combo boxes belong to
+        // those.
         QWidget *owner = input->parentWidget();
-        return !m_binder->isBound(input) && !qobject_cast<QAbstractSpinBox *>(owner) &&
+        return !m_binder->isBound(input) && !qobject_cast<TypedDateTimeEdit *>(input) &&
                !qobject_cast<QComboBox *>(owner);
     };
     for (QLineEdit *edit : m_ui->muayeneTabs->findChildren<QLineEdit *>())
@@ -503,6 +503,14 @@ void TFormPOLIKLINIK::clearLooseInputs()
 
 void TFormPOLIKLINIK::saveExamination()
 {
+    // The dates the examination keeps; the past examination's moment only while it is shown.
+    const Ui::ExtraDetailTab &extra = m_ui->ekDetaySekmesi->ui();
+    QList<TypedDateTimeEdit *> kept{m_ui->gebelikSekmesi->ui().gebelikOrtak->ui().sat,
+                                    extra.DateTimePicker10, extra.DateTimePicker8};
+    if (m_state.GecmisMuayene)
+        kept.append(m_ui->DateTimePicker4);
+    if (!InputRules::accepted(m_context.prompter(), kept))
+        return;
     try {
         if (ExaminationSaveWorkflow(m_context, m_state, m_form).save() !=
             ExaminationSaveWorkflow::Outcome::Saved)

@@ -52,7 +52,7 @@ WorklistPanel::WorklistPanel(QWidget *parent)
                                                         {ui().onGunButton, View::LastTenDays}};
     for (const auto &[button, view] : views)
         connect(button, &QAbstractButton::clicked, this, [this, view = view] { showView(view); });
-    connect(ui().tarihSecici, &QDateEdit::userDateChanged, this, &WorklistPanel::showDay);
+    connect(ui().tarihSecici, &DateEdit::dateChanged, this, &WorklistPanel::showDay);
     connect(ui().adSoyadArama, &QLineEdit::textEdited, this, [this](const QString &text) {
         m_filter.name = text;
         read(QStringLiteral("P0010"));

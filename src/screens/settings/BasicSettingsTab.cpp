@@ -25,8 +25,6 @@ BasicSettingsTab::BasicSettingsTab(ClinicContext &ctx, QWidget *parent)
     }
     ui().chatBenimId->setText(m_workflow.chatOwnId());
     ui().chatDigerId->setText(m_workflow.chatOtherId());
-    for (QLineEdit *id : {ui().chatBenimId, ui().chatDigerId})
-        InputRules::shortText(id);
 
     connect(ui().yeniSifre, &QLineEdit::returnPressed, ui().yeniSifreTekrar,
             qOverload<>(&QWidget::setFocus));

@@ -1,6 +1,7 @@
 #include "SmsSettingsTab.h"
 
 #include "ui/EnterNavigator.h"
+#include "ui/InputRules.h"
 
 SmsSettingsTab::SmsSettingsTab(ClinicContext &ctx, QWidget *parent)
     : FormWidget(parent)
@@ -11,6 +12,8 @@ SmsSettingsTab::SmsSettingsTab(ClinicContext &ctx, QWidget *parent)
                        "olarak gönderilir. Her mesaj \"Sayın\" ve hastanın adıyla başlar; "
                        "randevu mesajının sonuna randevu günü ve saati eklenir.")
             .arg(SmsSettings::DefaultGatewayPath));
+    // The path is stored with a leading "/".
+    InputRules::limitText(ui().apiYolu, InputRules::ShortTextLimit - 1);
     auto *navigator = new EnterNavigator(this);
     navigator->chain({ui().apiKullaniciNo, ui().apiKullaniciAdi, ui().apiSifre, ui().orginator,
                       ui().apiSunucu, ui().apiYolu, ui().randevuKayitMesaji,

@@ -1,6 +1,7 @@
 #include "TFormGENELOZETI.h"
 
 #include "db/ClinicContext.h"
+#include "ui/InputRules.h"
 #include "ui/ReportPreviewDialog.h"
 #include "ui/ScreenLauncher.h"
 #include "ui_TFormGENELOZETI.h"
@@ -103,6 +104,9 @@ void TFormGENELOZETI::buildFigures()
 
 void TFormGENELOZETI::showPeriod(Period period)
 {
+    if (period == Period::Range &&
+        !InputRules::accepted(m_ctx.prompter(), {m_ui->startDate, m_ui->endDate}))
+        return;
     m_workflow.showPeriod(period, m_ui->startDate->date(), m_ui->endDate->date());
     loadFigures();
 }

@@ -3,8 +3,9 @@
 #include "core/Prompter.h"
 #include "db/PagedQueryModel.h"
 #include "tools/protokol/ProtocolChange.h"
+#include "ui/InputRules.h"
+#include "ui/TypedDateTimeEdit.h"
 
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -26,6 +27,13 @@ QTableView *grid(const char *name, QWidget *parent)
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
+    // No column narrower than its title, whatever rows come.
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionCountChanged, view, [view] {
+        QHeaderView *header = view->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            header->resizeSection(
+                column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+    });
     return view;
 }
 
@@ -44,7 +52,7 @@ ProtocolToolWindow::ProtocolToolWindow(Database &db, Prompter &prompter, QWidget
     , m_prompter(prompter)
     , m_protocolSearch(edit("Edit5", this))
     , m_newNo(edit("Edit6", this))
-    , m_date(new QDateEdit(this))
+    , m_date(new DateEdit(this))
     , m_oldNo(new QLabel(this))
     , m_patients(grid("DBGrid1", this))
     , m_examinations(grid("DBGrid2", this))
@@ -96,8 +104,7 @@ ProtocolToolWindow::ProtocolToolWindow(Database &db, Prompter &prompter, QWidget
     m_newNo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_newNo));
     m_date->setObjectName(QStringLiteral("DateTimePicker1"));
-    m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    m_date->setAccessibleName(QStringLiteral("Muayene Tarihi"));
     auto *changeButton = new QPushButton(QStringLiteral("PROTOKOL NO DEĞİŞTİR VE KAYDET"), this);
     changeButton->setObjectName(QStringLiteral("kaydetButton"));
     auto *changeRow = new QHBoxLayout;
@@ -186,6 +193,8 @@ void ProtocolToolWindow::change()
 {
     const QString oldNo = m_oldNo->text();
     const QString newNo = m_newNo->text().trimmed();
+    if (!InputRules::accepted(m_prompter, {m_date}))
+        return;
     try {
         ProtocolChange protocol(m_db);
         if (const std::optional<QString> refused = protocol.refusal(oldNo, newNo)) {

@@ -9,7 +9,7 @@
 class Database;
 class PagedQueryModel;
 class Prompter;
-class QDateEdit;
+class DateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,7 +41,7 @@ private:
     QList<QLineEdit *> m_patientSearches;
     QLineEdit *m_protocolSearch;
     QLineEdit *m_newNo;
-    QDateEdit *m_date;
+    DateEdit *m_date;
     QLabel *m_oldNo;
     QTableView *m_patients;
     QTableView *m_examinations;

@@ -80,6 +80,41 @@ private slots:
         QCOMPARE(computed ? computed->toDisplay() : QString(), total);
     }
 
+    // A charge never lowers the balance: no sign, no discount above the price, no charge of
+    // nothing; nothing is written.
+    void chargeChecks_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("negative price")
+            << "-500"
+            << "0,00"
+            << MoneyInput::invalidText(QStringLiteral("İşlem Tutarı"), QStringLiteral("-500"));
+        QTest::newRow("negative discount")
+            << "500"
+            << "-100" << MoneyInput::invalidText(QStringLiteral("İndirim"), QStringLiteral("-100"));
+        QTest::newRow("discount above price")
+            << "100"
+            << "150,50" << QStringLiteral("İndirim, İşlem Tutarından büyük olamaz.");
+        QTest::newRow("all discounted")
+            << "100"
+            << "100" << MoneyInput::zeroText(QStringLiteral("Toplam Tutar"));
+    }
+    void chargeChecks()
+    {
+        QFETCH(QString, price);
+        QFETCH(QString, discount);
+        QFETCH(QString, message);
+        ClinicFixture clinic;
+        const std::optional<Patient> patient = patientOf(clinic);
+        LedgerWorkflow ledger(clinic.context(), patient);
+        QVERIFY(!ledger.charge({QStringLiteral("Muayene"), price, discount}));
+        QCOMPARE(clinic.prompter.lastText(), message);
+        QCOMPARE(rowCount(clinic), 0);
+        QCOMPARE(balance(clinic, patient->no), Money());
+    }
+
     // A charge writes its row and its note row and raises the balance.
     void chargeWritesTwoRowsAndRaisesTheBalance()
     {
@@ -124,11 +159,17 @@ private slots:
         QTest::newRow("zero") << "0,00"
                               << "NAKİT" << noAmount;
         QTest::newRow("negative") << "-50"
-                                  << "NAKİT" << noAmount;
+                                  << "NAKİT"
+                                  << MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"),
+                                                             QStringLiteral("-50"));
+        QTest::newRow("three decimals")
+            << "50,125"
+            << "NAKİT"
+            << MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), QStringLiteral("50,125"));
         QTest::newRow("not a number")
             << "yüz"
             << "NAKİT"
-            << MoneyInput::invalidText(QStringLiteral("Ödeme tutarı"), QStringLiteral("yüz"));
+            << MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), QStringLiteral("yüz"));
         QTest::newRow("no type") << "100"
                                  << " "
                                  << "Lütfen Ödeme Türü Giriniz.";

@@ -241,9 +241,9 @@ private slots:
         typeText(child<QLineEdit>(dialog, QStringLiteral("Edit1")), QStringLiteral("zeynep"));
         auto *phone = child<PhoneEdit>(dialog, QStringLiteral("Edit2"));
         child<QPushButton>(dialog, QStringLiteral("Button2"))->click();
-        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Telefon Numarası Boş olamaz."));
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Telefon Numarası Boş Olamaz."));
         QCOMPARE(dialog->focusWidget(), phone);
-        typeText(phone, QStringLiteral("321234567"));
+        typeText(phone, QStringLiteral("0532 123 45 67"));
         child<QPushButton>(dialog, QStringLiteral("Button2"))->click();
         QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Randevu başarıyla oluşturuldu."));
         QTRY_VERIFY(calendar.isEnabled());

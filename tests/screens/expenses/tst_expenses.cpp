@@ -166,6 +166,13 @@ private slots:
             << "12a"
             << "Kira" << int(Field::Amount)
             << MoneyInput::invalidText(QStringLiteral("Tutar"), QStringLiteral("12a"));
+        QTest::newRow("negative") << "-500"
+                                  << "Kira" << int(Field::Amount)
+                                  << MoneyInput::invalidText(QStringLiteral("Tutar"),
+                                                             QStringLiteral("-500"));
+        QTest::newRow("zero") << "0"
+                              << "Kira" << int(Field::Amount)
+                              << MoneyInput::zeroText(QStringLiteral("Tutar"));
         QTest::newRow("no name") << "1500"
                                  << " " << int(Field::Name)
                                  << "LÜTFEN GİDERİN NE OLDUĞUNU BOŞ BIRAKMAYINIZ.";
@@ -338,7 +345,7 @@ private slots:
         QCOMPARE(group->count(), 2);
 
         typeText(child<QLineEdit>(&screen, QStringLiteral("giderAdi")), QStringLiteral("Kira"));
-        QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("tutar")), "12x500");
+        QTest::keyClicks(child<QLineEdit>(&screen, QStringLiteral("tutar")), "12500");
         group->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(&screen, QStringLiteral("kaydetButton")),
                           Qt::LeftButton);

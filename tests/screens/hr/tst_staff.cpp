@@ -137,13 +137,77 @@ private slots:
         QCOMPARE(row.value("Kayiteden").toString(), QStringLiteral("Admin"));
 
         // A slip in an amount is named, and nothing is stored.
-        QVERIFY(
-            !workflow().addPayment({QStringLiteral("AYŞE KAYA"), QString(), QDate(2026, 3, 5),
-                                    QString(), QStringLiteral("10.000,5O"), QString(), QString()}));
+        QVERIFY(!workflow().addPayment({QStringLiteral("AYŞE KAYA"), QStringLiteral("NAKİT"),
+                                        QDate(2026, 3, 5), QString(), QStringLiteral("10.000,5O"),
+                                        QString(), QString()}));
         QCOMPARE(
             m_clinic->prompter.lastText(),
             MoneyInput::invalidText(QStringLiteral("Toplam Ödenen"), QStringLiteral("10.000,5O")));
         QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM PersonelOdemeler")).toInt(), 1);
+    }
+
+    // A salary payment pays something of a type, never a negative amount; nothing is stored.
+    void paymentRefusals_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("deduction");
+        QTest::addColumn<QString>("message");
+        const QString cash = QStringLiteral("NAKİT");
+        QTest::newRow("negative") << cash << "-5000"
+                                  << ""
+                                  << MoneyInput::invalidText(QStringLiteral("Toplam Ödenen"),
+                                                             QStringLiteral("-5000"));
+        QTest::newRow("nothing at all") << ""
+                                        << ""
+                                        << "" << QStringLiteral("Lütfen Ödeme Tipi Seçiniz.");
+        QTest::newRow("no amount") << cash << ""
+                                   << "" << MoneyInput::zeroText(QStringLiteral("Toplam Ödenen"));
+        QTest::newRow("zero") << cash << "0,00"
+                              << "" << MoneyInput::zeroText(QStringLiteral("Toplam Ödenen"));
+        QTest::newRow("deduction above the total")
+            << cash << "1.000"
+            << "1.500" << QStringLiteral("Kesinti, Toplam Ödenen tutardan büyük olamaz.");
+        QTest::newRow("negative deduction")
+            << cash << "1.000"
+            << "-100" << MoneyInput::invalidText(QStringLiteral("Kesinti"), QStringLiteral("-100"));
+    }
+    void paymentRefusals()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, total);
+        QFETCH(QString, deduction);
+        QFETCH(QString, message);
+        member(QStringLiteral("AYŞE KAYA"));
+        QVERIFY(!workflow().addPayment({QStringLiteral("AYŞE KAYA"), type, QDate(2026, 3, 5),
+                                        QString(), total, deduction, QString()}));
+        QCOMPARE(m_clinic->prompter.lastText(), message);
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM PersonelOdemeler")).toInt(), 0);
+    }
+
+    // A record must be findable again by its name; numbers are kept in their one form.
+    void memberChecks()
+    {
+        StaffMember nobody;
+        nobody.tel1 = QStringLiteral("0532 111 22 33");
+        QVERIFY(!workflow().addMember(nobody));
+        QCOMPARE(m_clinic->prompter.lastText(),
+                 QStringLiteral("Lütfen Personelin Adını Soyadını Giriniz."));
+        StaffMember ayse;
+        ayse.AdiSoyadi = QStringLiteral("AYŞE KAYA");
+        ayse.tel1 = QStringLiteral("0532 111");
+        QVERIFY(!workflow().addMember(ayse));
+        QVERIFY2(m_clinic->prompter.lastText().startsWith(
+                     QStringLiteral("TELEFON 1 olarak yazılan \"0532 111\" eksik.")),
+                 qPrintable(m_clinic->prompter.lastText()));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM Personel")).toInt(), 0);
+        ayse.tel1 = QStringLiteral("+90 532 111 22 33");
+        ayse.tel2 = QStringLiteral("(0212) 123-45-67");
+        QVERIFY(workflow().addMember(ayse));
+        const QSqlRecord row =
+            db().records(QStringLiteral("SELECT tel1, tel2 FROM Personel")).value(0);
+        QCOMPARE(row.value(0).toString(), QStringLiteral("05321112233"));
+        QCOMPARE(row.value(1).toString(), QStringLiteral("02121234567"));
     }
 
     void dateFiltersCompareDatesAcrossTheYear()
@@ -324,6 +388,7 @@ private slots:
         auto *payee = child<QComboBox>(&screen, QStringLiteral("PersonelAdi"));
         QCOMPARE(payee->count(), 2);
         payee->setCurrentIndex(1);
+        child<QComboBox>(&screen, QStringLiteral("OdemeTuru"))->setCurrentIndex(1);
         QTest::mouseClick(child<QPushButton>(&screen, QStringLiteral("odemeKaydet")),
                           Qt::LeftButton);
         QCOMPARE(m_clinic->prompter.lastText(),

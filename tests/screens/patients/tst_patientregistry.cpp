@@ -82,9 +82,12 @@ private slots:
             << "phone"
             << "0532123456"
             << "Hasta Telefon Numarasını tam ve eksiksiz doldurunuz." << true;
-        QTest::newRow("not a mobile") << "phone"
-                                      << "02121234567"
-                                      << "Telefon numarası geçerli bir formatta değil." << true;
+        QTest::newRow("not a mobile")
+            << "phone"
+            << "02121234567"
+            << "Telefon numarası geçerli bir formatta değil. Lütfen 05 ile başlayan bir cep "
+               "telefonu numarası yazınız (örnek: 0532 111 22 33)."
+            << true;
         QTest::newRow("birth too old") << "birth"
                                        << "36501"
                                        << "Hasta Doğum Tarihi Boş olamaz." << false;

@@ -62,18 +62,16 @@ private slots:
                  QStringLiteral("annede diyabet"));
         auto *phone = child<PhoneEdit>(&screen, QStringLiteral("sEdit9"));
         phone->setFocus();
-        phone->setCursorPosition(2);
-        typeText(phone, QStringLiteral("321234567"));
-        QCOMPARE(phone->phoneText(), QStringLiteral("05321234567"));
+        // As people write numbers; the stored form follows.
+        typeText(phone, QStringLiteral("0532 123 45 67"));
+        QCOMPARE(phone->phoneText(), QStringLiteral("0532 123 45 67"));
 
         // A birth date never touched is refused.
         save->click();
         QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Hasta Doğum Tarihi Boş olamaz."));
         auto *birth = child<BlankableDateEdit>(&screen, QStringLiteral("sDateEdit1"));
         QVERIFY(birth->isBlank());
-        // A click on the text, where a user clicks, lands on the line edit inside.
-        QTest::mouseClick(birth->findChild<QLineEdit *>(), Qt::LeftButton, {},
-                          QPoint(10, birth->height() / 2));
+        QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(10, birth->height() / 2));
         QVERIFY(!birth->isBlank());
         save->click();
         QCOMPARE(clinic.prompter.lastText(),
@@ -98,6 +96,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(&screen, QStringLiteral("sEdit2"))->text(),
                  QStringLiteral("YILMAZ"));
         QCOMPARE(save->text(), QStringLiteral("GÜNCELLE"));
+        QCOMPARE(phone->phoneText(), QStringLiteral("05321234567"));
 
         // The admission dialog gets the loaded patient.
         admit->click();

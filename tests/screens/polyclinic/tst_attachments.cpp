@@ -6,9 +6,9 @@
 #include "screens/polyclinic/AttachmentPanel.h"
 #include "screens/polyclinic/AttachmentsTab.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QImage>

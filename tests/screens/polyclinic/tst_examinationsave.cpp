@@ -285,7 +285,8 @@ private slots:
         QVERIFY(exam.value("FATURA_HIZMET_NO").isNull());
     }
 
-    // A doctor's findings are kept whole; a short field says which one is too long.
+    // A doctor's findings are kept whole; a text too long for a short field is refused, never
+    // announced by the field's column name (its box takes no more than the field holds).
     void longTextsAreKeptOrNamed()
     {
         Visit visit;
@@ -303,9 +304,11 @@ private slots:
 
         visit.form.setValue(F::Tansiyon, QString(300, QChar(u'1')));
         QCOMPARE(visit.save(), Outcome::Failed);
-        QCOMPARE(visit.clinic.prompter.lastText(),
-                 QStringLiteral("Hasta Güncellerken Sorun Oluştu..\n\"HASTA_TA\" alanına en fazla "
-                                "255 karakter yazılabilir (girilen: 300 karakter)."));
+        QCOMPARE(
+            visit.clinic.prompter.lastText(),
+            QStringLiteral("Hasta Güncellerken Sorun Oluştu..\nYazılan bir metin kaydedileceği "
+                           "alana sığmıyor: en fazla 255 karakter yazılabilir (yazılan: 300 "
+                           "karakter). Lütfen metni kısaltınız."));
     }
 
     void aFailingLastWriteLeavesNothingBehind()

@@ -735,7 +735,7 @@ private slots:
         QTest::newRow("no service chosen")
             << ""
             << "100" << false << QStringLiteral("Lütfen Hizmet Seçiniz.");
-        for (const char *typed : {"1500.50", "yüz", ""})
+        for (const char *typed : {"1500.50", "yüz", "", "-100"})
             QTest::addRow("amount \"%s\"", typed)
                 << "Ultrason" << QString::fromUtf8(typed) << false
                 << MoneyInput::invalidText(QStringLiteral("Tutar"), QString::fromUtf8(typed));

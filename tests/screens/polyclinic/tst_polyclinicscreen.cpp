@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -315,8 +314,8 @@ private slots:
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         // A click on the day, where the caret lands after its two digits, then the new day.
-        auto *day = child<QDateEdit>(&screen, QStringLiteral("tarihSecici"));
-        auto *text = day->findChild<QLineEdit *>();
+        auto *day = child<DateEdit>(&screen, QStringLiteral("tarihSecici"));
+        QLineEdit *text = day;
         const QPoint onDay(text->fontMetrics().horizontalAdvance(QStringLiteral("10")) + 2,
                            text->height() / 2);
         QTest::mouseClick(text, Qt::LeftButton, {}, onDay);

@@ -44,12 +44,9 @@ private slots:
                      QStringLiteral("yılmaz"));
             auto *phone = child<PhoneEdit>(&registry, QStringLiteral("sEdit9"));
             phone->setFocus();
-            phone->setCursorPosition(2);
-            typeText(phone, QStringLiteral("321234567"));
+            typeText(phone, QStringLiteral("0532 123 45 67"));
             auto *birth = child<BlankableDateEdit>(&registry, QStringLiteral("sDateEdit1"));
-            // A click on the text, where a user clicks, lands on the line edit inside.
-            QTest::mouseClick(birth->findChild<QLineEdit *>(), Qt::LeftButton, {},
-                              QPoint(10, birth->height() / 2));
+            QTest::mouseClick(birth, Qt::LeftButton, {}, QPoint(10, birth->height() / 2));
             child<QPushButton>(&registry, QStringLiteral("sBitBtn1"))->click();
             QCOMPARE(clinic.prompter.lastText(),
                      QStringLiteral("Hasta Başarılı bir şekilde kayıt edildi."));

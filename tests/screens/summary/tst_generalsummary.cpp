@@ -6,10 +6,10 @@
 #include "screens/summary/GeneralSummaryWorkflow.h"
 #include "screens/summary/TFormGENELOZETI.h"
 #include "ui/ReportPreviewDialog.h"
+#include "ui/TypedDateTimeEdit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
@@ -274,8 +274,8 @@ void TestGeneralSummary::screenShowsAndPrintsTheMonth()
     QVERIFY(QTest::qWaitForWindowExposed(screen));
     QVERIFY(!opener.isEnabled());
     QCOMPARE(screen->windowTitle(), QStringLiteral("RAPORLAMA MUAYENE DETAY VE ÖZET"));
-    QCOMPARE(screen->findChild<QDateEdit *>(QStringLiteral("startDate"))->date(), day(-21));
-    QCOMPARE(screen->findChild<QDateEdit *>(QStringLiteral("endDate"))->date(), day(0));
+    QCOMPARE(screen->findChild<DateEdit *>(QStringLiteral("startDate"))->date(), day(-21));
+    QCOMPARE(screen->findChild<DateEdit *>(QStringLiteral("endDate"))->date(), day(0));
     const auto label = [&](const QString &name) {
         return screen->findChild<QLabel *>(name)->text();
     };
@@ -292,8 +292,8 @@ void TestGeneralSummary::screenShowsAndPrintsTheMonth()
     QCOMPARE(label(QStringLiteral("valueAbsent")), QStringLiteral("2"));
 
     // The range button reads the pickers.
-    screen->findChild<QDateEdit *>(QStringLiteral("startDate"))->setDate(day(-8));
-    screen->findChild<QDateEdit *>(QStringLiteral("endDate"))->setDate(day(-1));
+    screen->findChild<DateEdit *>(QStringLiteral("startDate"))->setDate(day(-8));
+    screen->findChild<DateEdit *>(QStringLiteral("endDate"))->setDate(day(-1));
     QTest::mouseClick(screen->findChild<QPushButton *>(QStringLiteral("rangeButton")),
                       Qt::LeftButton);
     QCOMPARE(label(QStringLiteral("periodTitle")),
