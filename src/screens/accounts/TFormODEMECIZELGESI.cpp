@@ -101,6 +101,8 @@ void TFormODEMECIZELGESI::refresh()
     }
     // Every patient's rows name the patient; one patient's rows need not.
     m_ui->DBGrid1->setColumnHidden(LedgerModel::HastaAdi, m_patient.has_value());
+    for (const int key : {LedgerModel::Id, LedgerModel::IptalEdilenId})
+        m_ui->DBGrid1->setColumnHidden(key, true);
 }
 
 void TFormODEMECIZELGESI::showFigures(const LedgerFigures &figures)
