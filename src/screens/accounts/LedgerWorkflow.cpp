@@ -120,7 +120,10 @@ ReportDocument LedgerWorkflow::report() const
         rows.append({row.value(0).toString(),
                      row.isNull(1) ? std::nullopt
                                    : std::optional(Money::fromUnits(row.value(1).toLongLong())),
-                     row.value(2).toString(), DateText::fromSqlStamp(row.value(3))});
+                     row.value(2).toString(), DateText::fromSqlStamp(row.value(3)),
+                     !row.isNull(4)   ? LedgerPrintRow::State::Cancelled
+                     : !row.isNull(7) ? LedgerPrintRow::State::Cancellation
+                                      : LedgerPrintRow::State::Standing});
     return LedgerReport::build(ClinicIdentity::load(m_context.db()), patient, rows,
                                m_context.clock().now());
 }
