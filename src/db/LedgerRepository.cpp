@@ -7,16 +7,51 @@
 
 namespace {
 
-const QString PaymentRow = QStringLiteral("(ISLEM_ADI IS NULL OR ISLEM_ADI = '')");
-const QString ListColumns = QStringLiteral("SELECT ACIKLAMA, TUTAR, ODEME_TURU, TARIH, HASTA_ADI "
-                                           "FROM ODEME_CIZELGESI ");
+const QString PaymentRow = QStringLiteral("(o.ISLEM_ADI IS NULL OR o.ISLEM_ADI = '')");
+// Neither a counter-entry nor a row one cancels.
+const QString Standing =
+    QStringLiteral("o.IPTAL_EDILEN_ID IS NULL AND NOT EXISTS (SELECT 1 FROM ODEME_CIZELGESI x "
+                   "WHERE x.IPTAL_EDILEN_ID = o.ID)");
 
 Money money(const QVariant &value)
 {
     return Money::fromUnits(value.toLongLong());
 }
 
+QString listColumns()
+{
+    return QStringLiteral("SELECT ") + LedgerRepository::shownDescription() +
+           QStringLiteral(", o.TUTAR, o.ODEME_TURU, o.TARIH, x.ID, o.HASTA_ADI, o.ID, "
+                          "o.IPTAL_EDILEN_ID FROM ") +
+           LedgerRepository::rowsWithCancellations();
+}
+
 } // namespace
+
+// What a cancellation takes back: a charge row or a payment row.
+struct LedgerRepository::Target
+{
+    qint64 id = 0;
+    qint64 patientNo = 0;
+    QString patientName;
+    QString service; // a charge's; empty for a payment
+    Money amount;
+    QString type;
+    QDateTime moment;
+};
+
+QString LedgerRepository::rowsWithCancellations()
+{
+    return QStringLiteral("ODEME_CIZELGESI o LEFT JOIN ODEME_CIZELGESI x ON x.IPTAL_EDILEN_ID = "
+                          "coalesce(o.ISLEM_ID, o.ID) ");
+}
+
+QString LedgerRepository::shownDescription()
+{
+    return QStringLiteral("CASE WHEN o.IPTAL_EDILEN_ID IS NULL THEN o.ACIKLAMA ELSE "
+                          "coalesce(o.ACIKLAMA, '') || ' - Neden: ' || coalesce(o.IPTAL_NEDENI, "
+                          "'') END");
+}
 
 Money LedgerRepository::balance(qint64 patientNo) const
 {
@@ -29,15 +64,17 @@ LedgerFigures LedgerRepository::figures(qint64 patientNo) const
 {
     LedgerFigures figures;
     figures.balance = balance(patientNo);
-    figures.paid = money(m_db.scalar(QStringLiteral("SELECT coalesce(sum(TUTAR), 0) FROM "
-                                                    "ODEME_CIZELGESI WHERE HASTA_NO = ? AND ") +
-                                         PaymentRow,
-                                     {patientNo}));
-    const QList<QSqlRecord> last = m_db.records(
-        QStringLiteral("SELECT ISLEM_ADI, TUTAR FROM ODEME_CIZELGESI WHERE HASTA_NO = ? AND "
-                       "ISLEM_ADI IS NOT NULL AND ISLEM_ADI <> '' ORDER BY TARIH DESC, ID DESC "
-                       "LIMIT 1"),
-        {patientNo});
+    figures.paid =
+        money(m_db.scalar(QStringLiteral("SELECT coalesce(sum(o.TUTAR), 0) FROM ODEME_CIZELGESI o "
+                                         "WHERE o.HASTA_NO = ? AND %1 AND %2")
+                              .arg(PaymentRow, Standing),
+                          {patientNo}));
+    const QList<QSqlRecord> last =
+        m_db.records(QStringLiteral("SELECT o.ISLEM_ADI, o.TUTAR FROM ODEME_CIZELGESI o WHERE "
+                                    "o.HASTA_NO = ? AND o.ISLEM_ADI <> '' AND %1 ORDER BY "
+                                    "o.TARIH DESC, o.ID DESC LIMIT 1")
+                         .arg(Standing),
+                     {patientNo});
     if (!last.isEmpty()) {
         figures.lastChargeName = last.first().value(0).toString();
         figures.lastChargeAmount = money(last.first().value(1));
@@ -83,14 +120,14 @@ LedgerFigures LedgerRepository::figures(qint64 patientNo) const
 
 SqlStatement LedgerRepository::paymentsQuery(qint64 patientNo) const
 {
-    return SqlStatement{ListColumns + QStringLiteral("WHERE HASTA_NO = ? AND ") + PaymentRow +
-                            QStringLiteral(" ORDER BY TARIH DESC, ID DESC"),
+    return SqlStatement{listColumns() + QStringLiteral("WHERE o.HASTA_NO = ? AND ") + PaymentRow +
+                            QStringLiteral(" ORDER BY o.TARIH DESC, o.ID DESC"),
                         {patientNo}};
 }
 
 SqlStatement LedgerRepository::allRowsQuery() const
 {
-    return SqlStatement{ListColumns + QStringLiteral("ORDER BY TARIH DESC, ID DESC"), {}};
+    return SqlStatement{listColumns() + QStringLiteral("ORDER BY o.TARIH DESC, o.ID DESC"), {}};
 }
 
 bool LedgerRepository::changeBalance(qint64 patientNo, Money change)
@@ -124,11 +161,98 @@ void LedgerRepository::charge(const Charge &charge)
             {QStringLiteral("HASTA_ADI"), charge.patientName},
             {QStringLiteral("ACIKLAMA"), charge.description},
             {QStringLiteral("TARIH"), DateText::toSqlStamp(charge.moment)}};
+        const qint64 chargeRow =
+            m_db.insert(QStringLiteral("ODEME_CIZELGESI"),
+                        common + Database::Fields{{QStringLiteral("ISLEM_ADI"), charge.service},
+                                                  {QStringLiteral("TUTAR"), charge.total.units()}});
         m_db.insert(QStringLiteral("ODEME_CIZELGESI"),
-                    common + Database::Fields{{QStringLiteral("ISLEM_ADI"), charge.service},
-                                              {QStringLiteral("TUTAR"), charge.total.units()}});
-        m_db.insert(QStringLiteral("ODEME_CIZELGESI"), common);
+                    common + Database::Fields{{QStringLiteral("ISLEM_ID"), chargeRow}});
         if (!changeBalance(charge.patientNo, charge.total))
             throw DatabaseError(QStringLiteral("Hasta kaydı bulunamadı; işlem kaydedilmedi."));
     });
+}
+
+LedgerRepository::CancelOutcome LedgerRepository::target(qint64 rowId, Target &found) const
+{
+    const auto row = [this](qint64 id) {
+        return m_db.records(QStringLiteral("SELECT ID, HASTA_NO, HASTA_ADI, ISLEM_ADI, TUTAR, "
+                                           "ODEME_TURU, TARIH, IPTAL_EDILEN_ID, ISLEM_ID FROM "
+                                           "ODEME_CIZELGESI WHERE ID = ?"),
+                            {id});
+    };
+    QList<QSqlRecord> chosen = row(rowId);
+    if (chosen.isEmpty())
+        return CancelOutcome::NoSuchRow;
+    if (!chosen.first().isNull(7))
+        return CancelOutcome::IsCancellation;
+    // A row without a service or an amount is a charge's note: it stands for its charge.
+    if (chosen.first().value(3).toString().isEmpty() && chosen.first().isNull(4)) {
+        if (chosen.first().isNull(8))
+            return CancelOutcome::NoCharge;
+        chosen = row(chosen.first().value(8).toLongLong());
+        if (chosen.isEmpty() || chosen.first().value(3).toString().isEmpty())
+            return CancelOutcome::NoCharge;
+    }
+    const QSqlRecord &r = chosen.first();
+    found.id = r.value(0).toLongLong();
+    found.patientNo = r.value(1).toLongLong();
+    found.patientName = r.value(2).toString();
+    found.service = r.value(3).toString();
+    found.amount = money(r.value(4));
+    found.type = r.value(5).toString();
+    found.moment = DateText::fromSqlStamp(r.value(6));
+    if (m_db.scalar(QStringLiteral("SELECT 1 FROM ODEME_CIZELGESI WHERE IPTAL_EDILEN_ID = ?"),
+                    {found.id})
+            .isValid())
+        return CancelOutcome::AlreadyCancelled;
+    return CancelOutcome::Cancellable;
+}
+
+LedgerRepository::CancelOutcome LedgerRepository::cancellable(qint64 rowId) const
+{
+    Target found;
+    const CancelOutcome outcome = target(rowId, found);
+    if (outcome != CancelOutcome::Cancellable)
+        return outcome;
+    if (!m_db.scalar(QStringLiteral("SELECT 1 FROM Hastalar WHERE no = ?"), {found.patientNo})
+             .isValid())
+        return CancelOutcome::NoPatient;
+    return CancelOutcome::Cancellable;
+}
+
+LedgerRepository::CancelOutcome LedgerRepository::cancel(const Cancellation &cancellation)
+{
+    try {
+        return m_db.transaction([&] {
+            // Read under the write lock: another workstation may have cancelled it meanwhile.
+            Target found;
+            const CancelOutcome outcome = target(cancellation.rowId, found);
+            if (outcome != CancelOutcome::Cancellable)
+                return outcome;
+            const bool charge = !found.service.isEmpty();
+            if (!changeBalance(found.patientNo, charge ? -found.amount : found.amount))
+                return CancelOutcome::NoPatient;
+            const QString what =
+                (charge ? QStringLiteral("İŞLEM İPTALİ: ") + found.service
+                        : QStringLiteral("ÖDEME İPTALİ: ") + found.type.trimmed()) +
+                u' ' + found.amount.toDisplay() + QStringLiteral(" (") +
+                found.moment.toString(QStringLiteral("dd.MM.yyyy HH:mm")) + u')';
+            m_db.insert(QStringLiteral("ODEME_CIZELGESI"),
+                        {{QStringLiteral("HASTA_NO"), found.patientNo},
+                         {QStringLiteral("HASTA_ADI"), found.patientName},
+                         {QStringLiteral("TUTAR"), found.amount.units()},
+                         {QStringLiteral("ODEME_TURU"), CancellationType},
+                         // A long service name is cut: the row names what it cancels anyway.
+                         {QStringLiteral("ACIKLAMA"), what.left(255)},
+                         {QStringLiteral("TARIH"), DateText::toSqlStamp(cancellation.moment)},
+                         {QStringLiteral("IPTAL_EDILEN_ID"), found.id},
+                         {QStringLiteral("IPTAL_NEDENI"), cancellation.reason}});
+            return CancelOutcome::Cancellable;
+        });
+    } catch (const DatabaseError &) {
+        // The index refused a second counter-entry written past the check.
+        if (cancellable(cancellation.rowId) == CancelOutcome::AlreadyCancelled)
+            return CancelOutcome::AlreadyCancelled;
+        throw;
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/Log.h"
 #include "db/DailyTotals.h"
 #include "db/Database.h"
+#include "db/PostgresDialect.h"
 #include "db/StarterData.h"
 
 #include <QRegularExpression>
@@ -196,6 +197,32 @@ void dailyTotals(Database &db)
         db.exec(statement);
 }
 
+// Version 12: a wrong charge or payment is cancelled by a counter-entry that names the row it
+// cancels and why, at most one per row. A charge's note row names its charge; for the notes
+// written before, it is the charge of the same patient, moment and description written last
+// before the note (a charge writes its note right after itself). A note without such a charge
+// stays unlinked and keeps being listed as it was.
+void ledgerCancellations(Database &db)
+{
+    const bool postgres = db.dialect().engine() == SqlDialect::Engine::Postgres;
+    for (const QString &column :
+         {QStringLiteral("\"ISLEM_ID\" INTEGER"), QStringLiteral("\"IPTAL_EDILEN_ID\" INTEGER"),
+          QStringLiteral("\"IPTAL_NEDENI\" VARCHAR(255)")}) {
+        const QString statement =
+            QStringLiteral("ALTER TABLE \"ODEME_CIZELGESI\" ADD COLUMN ") + column;
+        db.exec(postgres ? PostgresDialect::translated(statement) : statement);
+    }
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX \"ix_ODEME_CIZELGESI_IPTAL_EDILEN_ID\" ON "
+                           "\"ODEME_CIZELGESI\" (\"IPTAL_EDILEN_ID\")"));
+    db.exec(QStringLiteral(
+        "UPDATE \"ODEME_CIZELGESI\" SET \"ISLEM_ID\" = (SELECT max(c.\"ID\") FROM "
+        "\"ODEME_CIZELGESI\" c WHERE c.\"ISLEM_ADI\" <> '' AND c.\"HASTA_NO\" = "
+        "\"ODEME_CIZELGESI\".\"HASTA_NO\" AND c.\"TARIH\" = \"ODEME_CIZELGESI\".\"TARIH\" AND "
+        "c.\"ACIKLAMA\" = \"ODEME_CIZELGESI\".\"ACIKLAMA\" AND c.\"ID\" < "
+        "\"ODEME_CIZELGESI\".\"ID\") "
+        "WHERE (\"ISLEM_ADI\" IS NULL OR \"ISLEM_ADI\" = '') AND \"TUTAR\" IS NULL"));
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -211,6 +238,7 @@ const QList<Step> &steps()
         {9, QStringLiteral("her vizite tek muayene kaydı"), oneExaminationPerVisit},
         {10, QStringLiteral("mesajı yazan iş istasyonu"), chatStation},
         {11, QStringLiteral("genel özet için günlük toplamlar"), dailyTotals},
+        {12, QStringLiteral("hasta çizelgesinde iptal kayıtları"), ledgerCancellations},
     };
     return list;
 }

@@ -2,6 +2,7 @@
 
 #include "core/DateText.h"
 #include "db/Database.h"
+#include "db/LedgerRepository.h"
 
 namespace PatientAccounts {
 
@@ -29,10 +30,11 @@ QList<ListedPatient> patients(const Database &db, const SqlStatement &listed)
 QHash<qint64, QList<LedgerEntry>> ledgers(const Database &db, const SqlStatement &listed)
 {
     QSqlQuery query = db.exec(
-        QStringLiteral("SELECT HASTA_NO, ISLEM_ADI, TUTAR, ODEME_TURU, ACIKLAMA, TARIH FROM "
-                       "ODEME_CIZELGESI WHERE HASTA_NO IN (SELECT \"no\" FROM (%1) AS liste) "
-                       "ORDER BY HASTA_NO, ID")
-            .arg(listed.sql),
+        QStringLiteral("SELECT o.HASTA_NO, o.ISLEM_ADI, o.TUTAR, o.ODEME_TURU, %1, o.TARIH, "
+                       "x.ID, o.IPTAL_EDILEN_ID FROM %2 WHERE o.HASTA_NO IN (SELECT \"no\" FROM "
+                       "(%3) AS liste) ORDER BY o.HASTA_NO, o.ID")
+            .arg(LedgerRepository::shownDescription(), LedgerRepository::rowsWithCancellations(),
+                 listed.sql),
         listed.params);
     QHash<qint64, QList<LedgerEntry>> result;
     while (query.next()) {
@@ -42,6 +44,8 @@ QHash<qint64, QList<LedgerEntry>> ledgers(const Database &db, const SqlStatement
         entry.ODEME_TURU = query.value(3).toString();
         entry.ACIKLAMA = query.value(4).toString();
         entry.TARIH = DateText::fromSqlStamp(query.value(5));
+        entry.cancelled = !query.value(6).isNull();
+        entry.cancellation = !query.value(7).isNull();
         result[query.value(0).toLongLong()] << entry;
     }
     Database::checkEnd(query);

@@ -31,8 +31,13 @@ struct LedgerEntry
     QString ISLEM_ADI;
     Money TUTAR;
     QString ODEME_TURU;
-    QString ACIKLAMA;
+    QString ACIKLAMA; // a counter-entry's with its reason
     QDateTime TARIH;
+    bool cancelled = false;    // a counter-entry cancels it (or, for a note row, its charge)
+    bool cancellation = false; // it is a counter-entry
+
+    // Neither cancelled nor a counter-entry: what the totals count.
+    bool standing() const { return !cancelled && !cancellation; }
 };
 
 // What the registry's printed lists read for the patients a list shows: the patients, and the

@@ -398,7 +398,13 @@ CREATE TABLE "ODEME_CIZELGESI" (
     "TUTAR" CURRENCY_INT,
     "ODEME_TURU" VARCHAR(255),
     "ACIKLAMA" VARCHAR(255),
-    "TARIH" STAMP_TEXT
+    "TARIH" STAMP_TEXT,
+    -- A charge's note row: the charge row it documents.
+    "ISLEM_ID" INTEGER,
+    -- A counter-entry: the row it cancels (a charge or a payment) and why. A mistake is never
+    -- corrected by changing or deleting a row, nor by a negative amount.
+    "IPTAL_EDILEN_ID" INTEGER,
+    "IPTAL_NEDENI" VARCHAR(255)
 )
 ;
 CREATE TABLE "Ayarlar" (
@@ -600,6 +606,9 @@ CREATE INDEX "ix_SMS_GECMISI_ZAMAN" ON "SMS_GECMISI" ("ZAMAN")
 CREATE INDEX "ix_ODEME_CIZELGESI_HASTA_NO" ON "ODEME_CIZELGESI" ("HASTA_NO")
 ;
 CREATE INDEX "ix_ODEME_CIZELGESI_TARIH" ON "ODEME_CIZELGESI" ("TARIH")
+;
+-- A row is cancelled at most once, even by two workstations at the same moment.
+CREATE UNIQUE INDEX "ix_ODEME_CIZELGESI_IPTAL_EDILEN_ID" ON "ODEME_CIZELGESI" ("IPTAL_EDILEN_ID")
 ;
 CREATE INDEX "ix_CHAT_ALICI_ID_Okundu" ON "CHAT" ("ALICI_ID", "Okundu")
 ;

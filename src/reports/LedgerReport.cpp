@@ -25,11 +25,18 @@ ReportDocument build(const ClinicIdentity &clinic, const Patient &patient,
                   {QStringLiteral("TUTAR"), 1, Qt::AlignRight, true}})
         .shadeRows();
     for (const LedgerPrintRow &row : rows) {
+        const QString description = row.description + (row.state == LedgerPrintRow::State::Cancelled
+                                                           ? QStringLiteral(" (İPTAL EDİLDİ)")
+                                                           : QString());
         if (!row.amount || *row.amount == Money())
-            report.wideRow(row.description);
-        else
-            report.row({row.description, row.type,
+            report.wideRow(description);
+        else if (row.state == LedgerPrintRow::State::Standing)
+            report.row({description, row.type,
                         row.moment.toString(QStringLiteral("dd.MM.yyyy HH:mm")), *row.amount});
+        else // shown, not summed
+            report.row({description, row.type,
+                        row.moment.toString(QStringLiteral("dd.MM.yyyy HH:mm")),
+                        row.amount->toDisplay()});
     }
     report.totals(QStringLiteral("TOPLAM ÖDENEN TUTAR :"));
     return report.build();

@@ -12,6 +12,8 @@ namespace {
 // The charge line's colours: lime while something is still owed, red once it is paid.
 const QColor Owing(0, 255, 0);
 const QColor Settled(Qt::red);
+// After what a counter-entry cancelled.
+const QString Cancelled = QStringLiteral(" (İPTAL EDİLDİ)");
 
 QString fullName(const ListedPatient &patient)
 {
@@ -63,23 +65,30 @@ ReportDocument payments(const ClinicIdentity &clinic, const QList<ListedPatient>
             continue;
         Money paid;
         for (const LedgerEntry &entry : *entries)
-            if (entry.ISLEM_ADI.isEmpty())
+            if (entry.ISLEM_ADI.isEmpty() && entry.standing())
                 paid += entry.TUTAR;
         const LedgerEntry &first = entries->first();
         const bool charge = !first.ISLEM_ADI.isEmpty();
-        report.beginGroup({QStringLiteral("ADI : %1    YAŞ : %2    T.C. : %3    TEL. : %4")
-                               .arg(fullName(p), AgeText::between(p.DogumTarihi, today).trimmed(),
-                                    p.TCNo, p.Telefon),
-                           QStringLiteral("İŞLEM : %1    TUTAR : %2")
-                               .arg(charge ? first.ISLEM_ADI : QString(),
-                                    charge ? first.TUTAR.toDisplay() : QString())},
-                          {Qt::black, p.BEKLEYENODEME - paid > Money() ? Owing : Settled});
+        report.beginGroup(
+            {QStringLiteral("ADI : %1    YAŞ : %2    T.C. : %3    TEL. : %4")
+                 .arg(fullName(p), AgeText::between(p.DogumTarihi, today).trimmed(), p.TCNo,
+                      p.Telefon),
+             QStringLiteral("İŞLEM : %1    TUTAR : %2")
+                 .arg(charge ? first.ISLEM_ADI + (first.cancelled ? Cancelled : QString())
+                             : QString(),
+                      charge ? first.TUTAR.toDisplay() : QString())},
+            {Qt::black, p.BEKLEYENODEME - paid > Money() ? Owing : Settled});
         for (const LedgerEntry &entry : *entries) {
             // Charges and their notes are listed by the ledger itself, not here.
             if (entry.ODEME_TURU.isEmpty())
                 continue;
-            report.row({entry.ACIKLAMA, entry.ODEME_TURU,
-                        entry.TARIH.toString(QStringLiteral("dd.MM.yyyy HH:mm")), entry.TUTAR});
+            // A cancelled payment and its counter-entry show their amounts, outside the sums.
+            const QString moment = entry.TARIH.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+            if (entry.standing())
+                report.row({entry.ACIKLAMA, entry.ODEME_TURU, moment, entry.TUTAR});
+            else
+                report.row({entry.ACIKLAMA + (entry.cancelled ? Cancelled : QString()),
+                            entry.ODEME_TURU, moment, entry.TUTAR.toDisplay()});
         }
         report.endGroup(QStringLiteral("TOPLAM ÖDENEN TUTAR :"),
                         {{QStringLiteral("TOPLAM BEKLEYEN TUTAR :"), p.BEKLEYENODEME}});

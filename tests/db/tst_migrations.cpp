@@ -2,6 +2,7 @@
 #include "SummaryRecount.h"
 #include "db/ExaminationRepository.h"
 #include "db/GeneralSummaryRepository.h"
+#include "db/LedgerRepository.h"
 #include "db/Migrations.h"
 #include "db/PatientRepository.h"
 #include "db/SmsLogRepository.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -341,6 +343,85 @@ private slots:
         // A record without a visit number, and a change that keeps the number, still go.
         db.insert(QStringLiteral("MUAYENE_TAKIP"), {{QStringLiteral("PROTOKOL_NO"), QString()}});
         db.exec(QStringLiteral("UPDATE MUAYENE_TAKIP SET MUAYENE_NOT = 'x' WHERE MUAYENE_NO = 1"));
+    }
+
+    // A ledger written before cancellations: its rows are kept as they were, each charge's
+    // note row is linked to its charge (not to another patient's charge of the same moment
+    // and description, nor to one written after it), the table is the one a new database
+    // has, and the old rows can be cancelled, each once.
+    void olderLedgerIsLinkedAndCancellable()
+    {
+        QTemporaryDir dir;
+        const QString file = copyOfFixture(dir);
+        {
+            QSqlDatabase raw =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cizelge"));
+            raw.setDatabaseName(file);
+            QVERIFY(raw.open());
+            QSqlQuery insert(raw);
+            for (const char *row :
+                 {// AYŞE's charge and note, with HASTA2's charge of the same moment between
+                  "(1, 'HASTA1 YILMAZ', 'USG', 8000000, NULL, 'İşlem Adı:USG', "
+                  "'2026-03-02T09:00:00')",
+                  "(2, 'HASTA2 YILMAZ', 'USG', 8000000, NULL, 'İşlem Adı:USG', "
+                  "'2026-03-02T09:00:00')",
+                  "(1, 'HASTA1 YILMAZ', NULL, NULL, NULL, 'İşlem Adı:USG', "
+                  "'2026-03-02T09:00:00')",
+                  "(1, 'HASTA1 YILMAZ', NULL, 3000000, 'NAKİT', 'ödeme', "
+                  "'2026-03-02T09:10:00')",
+                  // A note before any charge of its kind, then that charge.
+                  "(1, 'HASTA1 YILMAZ', '', NULL, NULL, 'İşlem Adı:Muayene', "
+                  "'2026-03-03T10:00:00')",
+                  "(1, 'HASTA1 YILMAZ', 'Muayene', 5000000, NULL, 'İşlem Adı:Muayene', "
+                  "'2026-03-03T10:00:00')"})
+                QVERIFY2(insert.exec(QStringLiteral("INSERT INTO ODEME_CIZELGESI (HASTA_NO, "
+                                                    "HASTA_ADI, ISLEM_ADI, TUTAR, ODEME_TURU, "
+                                                    "ACIKLAMA, TARIH) VALUES ") +
+                                     QString::fromUtf8(row)),
+                         qPrintable(insert.lastError().text()));
+            QVERIFY(insert.exec(QStringLiteral("UPDATE Hastalar SET BEKLEYENODEME = 10000000 "
+                                               "WHERE no = 1")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("cizelge"));
+        const QStringList before = RawFile(file).column(
+            QStringLiteral("SELECT ID, HASTA_NO, HASTA_ADI, ISLEM_ADI, TUTAR, ODEME_TURU, "
+                           "ACIKLAMA, TARIH FROM ODEME_CIZELGESI ORDER BY ID"));
+
+        openAndClose(dir.path());
+
+        ClinicFixture fresh;
+        const QString ledger = QStringLiteral("ODEME_CIZELGESI");
+        {
+            RawFile raw(file);
+            QCOMPARE(raw.column(QStringLiteral("SELECT ID, HASTA_NO, HASTA_ADI, ISLEM_ADI, "
+                                               "TUTAR, ODEME_TURU, ACIKLAMA, TARIH FROM "
+                                               "ODEME_CIZELGESI ORDER BY ID")),
+                     before);
+            QCOMPARE(raw.shape(ledger).columns,
+                     RawFile(fresh.db().filePath()).shape(ledger).columns);
+            QCOMPARE(raw.shape(ledger).indexes,
+                     RawFile(fresh.db().filePath()).shape(ledger).indexes);
+            QCOMPARE(raw.column(QStringLiteral("SELECT ID, ISLEM_ID FROM ODEME_CIZELGESI ORDER "
+                                               "BY ID")),
+                     (QStringList{"1|", "2|", "3|1", "4|", "5|", "6|"}));
+        }
+
+        Database db;
+        db.open(dir.path(), false);
+        LedgerRepository repository(db);
+        const QDateTime now(QDate(2026, 3, 10), QTime(10, 0));
+        QCOMPARE(repository.figures(1).paid, Money::fromLira(300));
+        QCOMPARE(repository.cancel({5, QStringLiteral("eski not"), now}),
+                 LedgerRepository::CancelOutcome::NoCharge);
+        QCOMPARE(repository.cancel({3, QStringLiteral("yanlış hasta"), now}),
+                 LedgerRepository::CancelOutcome::Cancellable);
+        QCOMPARE(repository.cancel({1, QStringLiteral("yanlış hasta"), now}),
+                 LedgerRepository::CancelOutcome::AlreadyCancelled);
+        QCOMPARE(repository.cancel({4, QStringLiteral("yanlış tutar"), now}),
+                 LedgerRepository::CancelOutcome::Cancellable);
+        QCOMPARE(repository.balance(1), Money::fromLira(1000 - 800 + 300));
+        QCOMPARE(repository.figures(1).paid, Money());
+        QCOMPARE(repository.balance(2), Money());
     }
 
     // A connection that only reads leaves a first-version file as it is, without the search

@@ -112,11 +112,13 @@ static const char *const expectedTables[][2] = {
 
 // Columns the program adds to the data model: each draft row names the workstation it
 // belongs to, so two examination screens never see each other's drafts; the SMS settings
-// keep the address of the provider's gateway.
+// keep the address of the provider's gateway; a charge's note row names its charge, and a
+// counter-entry the ledger row it cancels and why.
 static const char *const addedColumns[][2] = {
     {"gecici_ICD_MUAYENE", "ISTASYON:Text"},
     {"GeciciRecete", "ISTASYON:Text"},
     {"SMS_AYARI", "API_SUNUCU:Text API_YOLU:Text"},
+    {"ODEME_CIZELGESI", "ISLEM_ID:Long IPTAL_EDILEN_ID:Long IPTAL_NEDENI:Text"},
 };
 
 // Tables the program adds to the data model: the log of every SMS it tried to send, and the

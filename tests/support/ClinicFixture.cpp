@@ -108,4 +108,12 @@ QString joined(const Database &db, const QString &sql, const QVariantList &param
     return values.join(u',');
 }
 
+void removeLedgerCancellations(Database &db)
+{
+    db.exec(QStringLiteral("DROP INDEX \"ix_ODEME_CIZELGESI_IPTAL_EDILEN_ID\""));
+    for (const char *column : {"ISLEM_ID", "IPTAL_EDILEN_ID", "IPTAL_NEDENI"})
+        db.exec(QStringLiteral("ALTER TABLE \"ODEME_CIZELGESI\" DROP COLUMN %1")
+                    .arg(Database::quoted(QLatin1String(column))));
+}
+
 } // namespace TestSql

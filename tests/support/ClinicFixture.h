@@ -68,5 +68,8 @@ void allowWrites(Database &db, const QString &failure, const QString &table);
 void holdWriteLock(Database &db);
 // The first column of every row of sql, joined with commas.
 QString joined(const Database &db, const QString &sql, const QVariantList &params = {});
+// Takes the ledger's cancellations (its link and cancellation columns and their index) out of
+// db, as a clinic of version 11 has it; the version is left to the caller.
+void removeLedgerCancellations(Database &db);
 
 } // namespace TestSql

@@ -126,6 +126,69 @@ bool LedgerWorkflow::charge(const ChargeInput &input)
     return true;
 }
 
+LedgerWorkflow::Outcome LedgerWorkflow::refusal(LedgerRepository::CancelOutcome outcome)
+{
+    using Cancel = LedgerRepository::CancelOutcome;
+    Prompter &prompter = m_context.prompter();
+    switch (outcome) {
+    case Cancel::Cancellable:
+        return Outcome::Done;
+    case Cancel::IsCancellation:
+        prompter.inform(QStringLiteral("Bu satır bir iptal kaydıdır; iptal kayıtları iptal "
+                                       "edilemez."));
+        return Outcome::Outdated;
+    case Cancel::AlreadyCancelled:
+        prompter.inform(QStringLiteral("Bu satır bu arada başka bir istasyonda iptal edilmiş; "
+                                       "yeniden iptal edilmedi."));
+        return Outcome::Outdated;
+    case Cancel::NoCharge:
+        prompter.inform(
+            QStringLiteral("Bu notun ait olduğu işlem kaydı bulunamadı; not iptal edilemez."));
+        return Outcome::Refused;
+    case Cancel::NoPatient:
+        prompter.inform(QStringLiteral("Hasta kaydı bulunamadı; başka bir istasyonda silinmiş "
+                                       "olabilir. İptal kaydedilmedi."));
+        return Outcome::Outdated;
+    case Cancel::NoSuchRow:
+        break;
+    }
+    prompter.inform(QStringLiteral("Seçilen satır bulunamadı; başka bir istasyonda silinmiş "
+                                   "olabilir. İptal kaydedilmedi."));
+    return Outcome::Outdated;
+}
+
+LedgerWorkflow::Outcome LedgerWorkflow::canCancel(const ShownRow &row)
+{
+    Prompter &prompter = m_context.prompter();
+    if (row.id == 0) {
+        prompter.inform(QStringLiteral("Lütfen iptal edilecek satırı listeden seçiniz."));
+        return Outcome::Refused;
+    }
+    if (row.cancellation) {
+        prompter.inform(QStringLiteral("Bu satır bir iptal kaydıdır; iptal kayıtları iptal "
+                                       "edilemez."));
+        return Outcome::Refused;
+    }
+    if (row.cancelled) {
+        prompter.inform(QStringLiteral("Bu satır daha önce iptal edilmiş; bir satır yalnızca "
+                                       "bir kez iptal edilebilir."));
+        return Outcome::Refused;
+    }
+    return refusal(LedgerRepository(m_context.db()).cancellable(row.id));
+}
+
+LedgerWorkflow::Outcome LedgerWorkflow::cancel(const ShownRow &row, const QString &reason)
+{
+    if (const Outcome shown = canCancel(row); shown != Outcome::Done)
+        return shown;
+    if (reason.trimmed().isEmpty()) {
+        m_context.prompter().inform(QStringLiteral("Lütfen İptal Nedenini Giriniz."));
+        return Outcome::Refused;
+    }
+    return refusal(LedgerRepository(m_context.db())
+                       .cancel({row.id, reason.trimmed(), m_context.clock().now()}));
+}
+
 ReportDocument LedgerWorkflow::report() const
 {
     QList<LedgerPrintRow> rows;
@@ -135,7 +198,10 @@ ReportDocument LedgerWorkflow::report() const
         rows.append({row.value(0).toString(),
                      row.isNull(1) ? std::nullopt
                                    : std::optional(Money::fromUnits(row.value(1).toLongLong())),
-                     row.value(2).toString(), DateText::fromSqlStamp(row.value(3))});
+                     row.value(2).toString(), DateText::fromSqlStamp(row.value(3)),
+                     !row.isNull(4)   ? LedgerPrintRow::State::Cancelled
+                     : !row.isNull(7) ? LedgerPrintRow::State::Cancellation
+                                      : LedgerPrintRow::State::Standing});
     return LedgerReport::build(ClinicIdentity::load(m_context.db()), patient, rows,
                                m_context.clock().now());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Money.h"
+#include "db/LedgerRepository.h"
 #include "db/Patient.h"
 #include "reports/ReportDocument.h"
 
@@ -33,6 +34,22 @@ public:
         QString discount;
     };
 
+    // A ledger row as the grid showed it when "İPTAL ET" was pressed.
+    struct ShownRow
+    {
+        qint64 id = 0; // 0: no row chosen
+        bool cancelled = false;
+        bool cancellation = false; // a counter-entry
+    };
+    // How a cancellation went. Outdated: the rows shown are no longer the database's, so the
+    // ledger reads them again.
+    enum class Outcome
+    {
+        Done,
+        Refused,
+        Outdated
+    };
+
     // The payment types offered, as the clinic writes them ("KREDİ KARTI " with its blank).
     static const QStringList PaymentTypes;
 
@@ -46,6 +63,11 @@ public:
     bool pay(const PaymentInput &input);
     // Checks and stores a charge; true when stored.
     bool charge(const ChargeInput &input);
+    // "İPTAL ET": Done when the row can be cancelled, else the user is told why.
+    Outcome canCancel(const ShownRow &row);
+    // Cancels the row (a charge's note row cancels its charge) for the reason typed: Done when
+    // the counter-entry is stored.
+    Outcome cancel(const ShownRow &row, const QString &reason);
 
     // The price less the discount; nullopt while either does not read as an amount (an empty
     // discount is none).
@@ -56,6 +78,8 @@ public:
 
 private:
     QString patientName() const;
+    // Tells the user why the database refused a cancellation.
+    Outcome refusal(LedgerRepository::CancelOutcome outcome);
 
     ClinicContext &m_context;
     const std::optional<Patient> &m_patient;

@@ -11,6 +11,7 @@
 #include "db/SafeAction.h"
 #include "screens/accounts/LedgerModel.h"
 #include "screens/accounts/LedgerWorkflow.h"
+#include "screens/accounts/TFormIPTAL.h"
 #include "screens/accounts/TFormISLEMGIR.h"
 #include "screens/accounts/TFormODEMEYAP.h"
 #include "screens/patients/PatientPicker.h"
@@ -26,14 +27,15 @@ struct TFormODEMECIZELGESI::CopyTraits
     const char *screen;
     const char *paymentDialog;
     const char *chargeDialog;
+    const char *cancelDialog;
     bool choosesPatient;
 };
 
 const TFormODEMECIZELGESI::CopyTraits &TFormODEMECIZELGESI::traits(Copy copy)
 {
     static const CopyTraits copies[] = {
-        {"TFormODEMECIZELGESI", "TFormODEMEYAP", "TFormISLEMGIR", false},
-        {"TFormODEMECIZELGESI2", "TFormODEMEYAP2", "TFormISLEMGIR2", true}};
+        {"TFormODEMECIZELGESI", "TFormODEMEYAP", "TFormISLEMGIR", "TFormIPTAL", false},
+        {"TFormODEMECIZELGESI2", "TFormODEMEYAP2", "TFormISLEMGIR2", "TFormIPTAL2", true}};
     return copies[copy == Copy::OfPatient ? 0 : 1];
 }
 
@@ -63,6 +65,7 @@ TFormODEMECIZELGESI::TFormODEMECIZELGESI(ClinicContext &context, Copy copy, QWid
     connect(m_ui->hastaSecButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::choosePatient);
     connect(m_ui->odemeYapButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::openPayment);
     connect(m_ui->islemGirButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::openCharge);
+    connect(m_ui->iptalButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::openCancel);
     connect(m_ui->raporButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::printReport);
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);
     SafeAction::run(m_context.prompter(), [this] { refresh(); });
@@ -101,6 +104,8 @@ void TFormODEMECIZELGESI::refresh()
     }
     // Every patient's rows name the patient; one patient's rows need not.
     m_ui->DBGrid1->setColumnHidden(LedgerModel::HastaAdi, m_patient.has_value());
+    for (const int key : {LedgerModel::Id, LedgerModel::IptalEdilenId})
+        m_ui->DBGrid1->setColumnHidden(key, true);
 }
 
 void TFormODEMECIZELGESI::showFigures(const LedgerFigures &figures)
@@ -158,6 +163,42 @@ void TFormODEMECIZELGESI::openCharge()
     connect(dialog, &TFormISLEMGIR::charged, this,
             [this] { SafeAction::run(m_context.prompter(), [this] { refresh(); }); });
     ScreenLauncher::open(dialog, this, ScreenLauncher::Show::Centered);
+}
+
+void TFormODEMECIZELGESI::openCancel()
+{
+    // The row shown selected: the view's current row may be one the user never picked.
+    const QModelIndexList selected = m_ui->DBGrid1->selectionModel()->selectedRows();
+    LedgerWorkflow::ShownRow row;
+    QString shown;
+    if (!selected.isEmpty()) {
+        const int r = selected.first().row();
+        row = {m_rows->value(r, LedgerModel::Id).toLongLong(), m_rows->isCancelled(r),
+               m_rows->isCancellation(r)};
+        QStringList parts;
+        for (const int column : {LedgerModel::Aciklama, LedgerModel::Tutar, LedgerModel::OdemeTuru,
+                                 LedgerModel::Tarih})
+            if (const QString text = m_rows->index(r, column).data().toString().trimmed();
+                !text.isEmpty())
+                parts << text;
+        shown = parts.join(QStringLiteral("  "));
+    }
+    SafeAction::run(m_context.prompter(), [&] {
+        switch (LedgerWorkflow(m_context, m_patient).canCancel(row)) {
+        case LedgerWorkflow::Outcome::Refused:
+            return;
+        case LedgerWorkflow::Outcome::Outdated:
+            refresh();
+            return;
+        case LedgerWorkflow::Outcome::Done:
+            break;
+        }
+        auto *dialog = new TFormIPTAL(m_context, m_patient, row, shown);
+        dialog->setObjectName(QLatin1String(m_copy.cancelDialog));
+        connect(dialog, &TFormIPTAL::changed, this,
+                [this] { SafeAction::run(m_context.prompter(), [this] { refresh(); }); });
+        ScreenLauncher::open(dialog, this, ScreenLauncher::Show::Centered);
+    });
 }
 
 void TFormODEMECIZELGESI::printReport()

@@ -15,9 +15,10 @@ class LedgerScreen;
 }
 
 // The patient ledger ("HASTA ÇİZELGESİ"): one patient's balance, payments and visit figures,
-// with payments, charges and the payment report. The registry opens it for the patient chosen
-// in its list; the main menu opens the unbound copy (TFormODEMECIZELGESI2), which lists every
-// patient's rows until a patient is chosen with "HASTA SEÇ" and then works the same way.
+// with payments, charges, their cancellation and the payment report. The registry opens it for the
+// patient chosen in its list; the main menu opens the unbound copy (TFormODEMECIZELGESI2), which
+// lists every patient's rows until a patient is chosen with "HASTA SEÇ" and then works the same
+// way.
 class TFormODEMECIZELGESI : public QWidget
 {
     Q_OBJECT
@@ -44,6 +45,8 @@ private:
     void choosePatient();
     void openPayment();
     void openCharge();
+    // "İPTAL ET" on the grid's current row.
+    void openCancel();
     void printReport();
 
     std::unique_ptr<Ui::LedgerScreen> m_ui;

@@ -1,5 +1,6 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
+#include "PrintedText.h"
 #include "core/MoneyInput.h"
 #include "db/LedgerRepository.h"
 #include "db/ServiceRepository.h"
@@ -315,6 +316,161 @@ private slots:
         QCOMPARE(figures.discountTotal, Money::fromLira(500));
         QCOMPARE(figures.prescriptions, 1);
         QVERIFY(!figures.lastChargeAmount);
+    }
+
+    // "İPTAL ET" refused: what the user is told, whether the ledger must read its rows again,
+    // and that nothing is written. The rows: a charge of 600 (its note row), a payment of 200,
+    // and a payment of 50 cancelled before (its counter-entry).
+    void cancelRefusals_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("outcome");
+        const int refused = int(LedgerWorkflow::Outcome::Refused);
+        const int outdated = int(LedgerWorkflow::Outcome::Outdated);
+        QTest::newRow("no row chosen")
+            << "none"
+            << "yanlış"
+            << "Lütfen iptal edilecek satırı listeden seçiniz." << refused;
+        QTest::newRow("counter-entry")
+            << "counter-entry"
+            << "yanlış"
+            << "Bu satır bir iptal kaydıdır; iptal kayıtları iptal edilemez." << refused;
+        QTest::newRow("shown cancelled")
+            << "cancelled"
+            << "yanlış"
+            << "Bu satır daha önce iptal edilmiş; bir satır yalnızca bir kez iptal edilebilir."
+            << refused;
+        QTest::newRow("cancelled meanwhile elsewhere")
+            << "cancelled elsewhere"
+            << "yanlış"
+            << "Bu satır bu arada başka bir istasyonda iptal edilmiş; yeniden iptal edilmedi."
+            << outdated;
+        QTest::newRow("patient deleted elsewhere")
+            << "patient deleted"
+            << "yanlış"
+            << "Hasta kaydı bulunamadı; başka bir istasyonda silinmiş olabilir. İptal "
+               "kaydedilmedi."
+            << outdated;
+        QTest::newRow("note of an unknown charge")
+            << "unlinked note"
+            << "yanlış"
+            << "Bu notun ait olduğu işlem kaydı bulunamadı; not iptal edilemez." << refused;
+        QTest::newRow("no reason") << "payment"
+                                   << ""
+                                   << "Lütfen İptal Nedenini Giriniz." << refused;
+        QTest::newRow("blank reason") << "note"
+                                      << " \t "
+                                      << "Lütfen İptal Nedenini Giriniz." << refused;
+    }
+    void cancelRefusals()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, reason);
+        QFETCH(QString, message);
+        QFETCH(int, outcome);
+        ClinicFixture clinic;
+        const std::optional<Patient> patient = patientOf(clinic);
+        LedgerWorkflow ledger(clinic.context(), patient);
+        QVERIFY(ledger.charge({QStringLiteral("Muayene"), QStringLiteral("600"), QString()}));
+        QVERIFY(ledger.pay(payment(QStringLiteral("200"))));
+        QVERIFY(ledger.pay(payment(QStringLiteral("50"))));
+        const auto id = [&](const QString &condition) {
+            return clinic.db()
+                .scalar(QStringLiteral("SELECT max(ID) FROM ODEME_CIZELGESI WHERE ") + condition)
+                .toLongLong();
+        };
+        const qint64 note = id(QStringLiteral("ISLEM_ID IS NOT NULL"));
+        const qint64 cancelledPayment = id(QStringLiteral("TUTAR = 500000"));
+        const qint64 open = id(QStringLiteral("TUTAR = 2000000"));
+        QCOMPARE(ledger.cancel({cancelledPayment, false, false}, QStringLiteral("çift giriş")),
+                 LedgerWorkflow::Outcome::Done);
+        const qint64 counterEntry = id(QStringLiteral("IPTAL_EDILEN_ID IS NOT NULL"));
+
+        LedgerWorkflow::ShownRow row;
+        if (chosen == u"counter-entry") {
+            row = {counterEntry, false, true};
+        } else if (chosen == u"cancelled") {
+            row = {cancelledPayment, true, false};
+        } else if (chosen == u"cancelled elsewhere") {
+            row = {open, false, false};
+            LedgerRepository(*clinic.openSecondConnection())
+                .cancel({open, QStringLiteral("öbür istasyon"), clinic.clock.now()});
+        } else if (chosen == u"patient deleted") {
+            row = {open, false, false};
+            PatientRepository(*clinic.openSecondConnection()).remove(patient->no);
+        } else if (chosen == u"unlinked note") {
+            row = {clinic.db().insert(QStringLiteral("ODEME_CIZELGESI"),
+                                      {{QStringLiteral("HASTA_NO"), patient->no},
+                                       {QStringLiteral("ACIKLAMA"), QStringLiteral("eski not")}})};
+        } else if (chosen == u"payment") {
+            row = {open};
+        } else if (chosen == u"note") {
+            row = {note};
+        }
+        const int rows = rowCount(clinic);
+        const Money owed = balance(clinic, patient->no);
+        clinic.prompter.clear();
+
+        QCOMPARE(int(ledger.cancel(row, reason)), outcome);
+        QCOMPARE(clinic.prompter.texts(), QStringList{message});
+        QCOMPARE(rowCount(clinic), rows);
+        QCOMPARE(balance(clinic, patient->no), owed);
+    }
+
+    // A cancelled charge and a cancelled payment: the reason as typed (without the blanks
+    // around it), the moment of the cancellation, the balance moved back, the figures, and the
+    // printed ledger, which lists the cancellations and counts neither them nor what they
+    // cancel.
+    void cancellationsInTheFiguresAndThePrintedLedger()
+    {
+        ClinicFixture clinic;
+        const std::optional<Patient> patient = patientOf(clinic);
+        LedgerWorkflow ledger(clinic.context(), patient);
+        QVERIFY(ledger.charge({QStringLiteral("Muayene"), QStringLiteral("600"), QString()}));
+        clinic.clock.advanceSeconds(60);
+        QVERIFY(ledger.charge(
+            {QStringLiteral("Detaylı USG"), QStringLiteral("1.500,00"), QStringLiteral("200")}));
+        QVERIFY(ledger.pay(payment(QStringLiteral("1.000"))));
+        LedgerWorkflow::PaymentInput wrong = payment(QStringLiteral("250"), QStringLiteral("ÇEK"));
+        wrong.time = QTime(10, 45);
+        QVERIFY(ledger.pay(wrong));
+        const SqlStatement listed = LedgerRepository(clinic.db()).paymentsQuery(patient->no);
+        const auto rowOf = [&](const QString &description) {
+            for (const QSqlRecord &row : clinic.db().records(listed.sql, listed.params))
+                if (row.value(0).toString().startsWith(description))
+                    return row.value(6).toLongLong();
+            return qint64(0);
+        };
+        clinic.clock.set(QDateTime(QDate(2026, 3, 11), QTime(9, 15)));
+        QCOMPARE(ledger.cancel({rowOf(QStringLiteral("İşlem Adı:Detaylı USG"))},
+                               QStringLiteral("  yanlış hizmet ")),
+                 LedgerWorkflow::Outcome::Done);
+        clinic.clock.advanceSeconds(60);
+        QCOMPARE(ledger.cancel({rowOf(QStringLiteral("not"))}, QStringLiteral("çek karşılıksız")),
+                 LedgerWorkflow::Outcome::Done);
+        QVERIFY(clinic.prompter.messages().isEmpty());
+
+        QCOMPARE(balance(clinic, patient->no), Money::fromLira(600 - 1000));
+        const LedgerFigures figures = LedgerRepository(clinic.db()).figures(patient->no);
+        QCOMPARE(figures.paid, Money::fromLira(1000));
+        QCOMPARE(figures.lastChargeName, QStringLiteral("Muayene"));
+        QCOMPARE(figures.lastChargeAmount, std::optional(Money::fromLira(600)));
+
+        const ReportDocument printed = ledger.report();
+        QCOMPARE(printedLines(printed, BandKind::Detail),
+                 (QStringList{
+                     "ÖDEME İPTALİ: ÇEK 250,00 (10.03.2026 10:45) - Neden: çek karşılıksız | İPTAL "
+                     "| 11.03.2026 09:16 | 250,00",
+                     "İŞLEM İPTALİ: Detaylı USG 1.300,00 (10.03.2026 10:01) - Neden: yanlış hizmet "
+                     "| İPTAL | 11.03.2026 09:15 | 1.300,00",
+                     "not (İPTAL EDİLDİ) | ÇEK | 10.03.2026 10:45 | 250,00",
+                     "not | NAKİT | 10.03.2026 10:30 | 1.000,00",
+                     "İşlem Adı:Detaylı USG Tutar:1.300,00 İndirim: 200 (İPTAL EDİLDİ)",
+                     "İşlem Adı:Muayene Tutar:600,00 İndirim: "}));
+        QCOMPARE(printedLines(printed, BandKind::Summary),
+                 QStringList{"TOPLAM ÖDENEN TUTAR : | 1.000,00"});
     }
 
     // The copy opened from the main menu has no patient until one is chosen.

@@ -4,7 +4,10 @@
 #include "PreviewCapture.h"
 #include "Screenshots.h"
 #include "TypeText.h"
+#include "db/LedgerRepository.h"
 #include "db/ServiceRepository.h"
+#include "screens/accounts/LedgerModel.h"
+#include "screens/accounts/TFormIPTAL.h"
 #include "screens/accounts/TFormISLEMGIR.h"
 #include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/accounts/TFormODEMEYAP.h"
@@ -178,6 +181,119 @@ private slots:
         QCOMPARE(child<QLabel>(ledger, QStringLiteral("kabulSayisi"))->text(), QStringLiteral("0"));
         saveScreenshot(ledger, QStringLiteral("hasta-cizelgesi-anamenu"));
         ledger->close();
+    }
+
+    // "İPTAL ET" on a row of the grid: the reason asked for, the counter-entry listed on top,
+    // the cancelled row marked, the balance and the payments moved back; a counter-entry is
+    // not cancelled. The copy of the main menu cancels a charge straight from its row.
+    void cancelFromTheGrid()
+    {
+        ClinicFixture clinic;
+        setUpClinic(clinic);
+        const qint64 ayse = 1;
+        LedgerRepository(clinic.db())
+            .charge({ayse, QStringLiteral("AYŞE YILMAZ"), QStringLiteral("Detaylı USG"),
+                     Money::fromLira(1300), QStringLiteral("İşlem Adı:Detaylı USG"),
+                     clinic.clock.now()});
+        clinic.clock.advanceSeconds(60);
+        LedgerRepository(clinic.db())
+            .pay({ayse, QStringLiteral("AYŞE YILMAZ"), Money::fromLira(1000),
+                  QStringLiteral("NAKİT"), QStringLiteral("peşinat"), clinic.clock.now()});
+        clinic.clock.advanceSeconds(600);
+        TFormODEMECIZELGESI ledger(clinic.context(), TFormODEMECIZELGESI::Copy::OfPatient);
+        ledger.showPatient(ayse);
+        ledger.resize(1366, 768);
+        ledger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ledger));
+        auto *grid = child<QTableView>(&ledger, QStringLiteral("DBGrid1"));
+        auto *cancel = child<QPushButton>(&ledger, QStringLiteral("iptalButton"));
+        const auto cell = [grid](int row, int column) {
+            return grid->model()->index(row, column).data().toString();
+        };
+        QCOMPARE(grid->model()->rowCount(), 2);
+        cancel->click();
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("Lütfen iptal edilecek satırı listeden seçiniz."));
+        QVERIFY(!topLevel<TFormIPTAL>());
+
+        grid->setCurrentIndex(grid->model()->index(0, LedgerModel::Aciklama)); // the payment
+        cancel->click();
+        auto *dialog = topLevel<TFormIPTAL>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("TFormIPTAL"));
+        QVERIFY(!ledger.isEnabled());
+        QCOMPARE(child<QLabel>(dialog, QStringLiteral("iptalEdilen"))->text(),
+                 QStringLiteral("peşinat  1.000,00  NAKİT  10.03.2026 10:01"));
+        clinic.prompter.clear();
+        child<QPushButton>(dialog, QStringLiteral("kaydetButton"))->click();
+        QCOMPARE(clinic.prompter.texts(), QStringList{"Lütfen İptal Nedenini Giriniz."});
+        QVERIFY(dialog->isVisible());
+        typeText(child<QLineEdit>(dialog, QStringLiteral("iptalNedeni")),
+                 QStringLiteral("yanlış hasta"));
+        child<QPushButton>(dialog, QStringLiteral("kaydetButton"))->click();
+        QTRY_VERIFY(ledger.isEnabled());
+        QVERIFY(!topLevel<TFormIPTAL>());
+
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(cell(0, LedgerModel::Aciklama),
+                 QStringLiteral("ÖDEME İPTALİ: NAKİT 1.000,00 (10.03.2026 10:01) - Neden: yanlış "
+                                "hasta"));
+        QCOMPARE(cell(0, LedgerModel::Tutar), QStringLiteral("1.000,00"));
+        QCOMPARE(cell(0, LedgerModel::OdemeTuru), QStringLiteral("İPTAL"));
+        QCOMPARE(cell(0, LedgerModel::Durum), QStringLiteral("İPTAL KAYDI"));
+        QCOMPARE(cell(1, LedgerModel::Aciklama), QStringLiteral("peşinat"));
+        QCOMPARE(cell(1, LedgerModel::Durum), QStringLiteral("İPTAL EDİLDİ"));
+        QVERIFY(grid->model()->index(1, 0).data(Qt::FontRole).value<QFont>().strikeOut());
+        QCOMPARE(cell(2, LedgerModel::Durum), QString());
+        for (const int hidden :
+             {LedgerModel::HastaAdi, LedgerModel::Id, LedgerModel::IptalEdilenId})
+            QVERIFY(grid->isColumnHidden(hidden));
+        QCOMPARE(child<QLabel>(&ledger, QStringLiteral("bekleyenOdeme"))->text(),
+                 QStringLiteral("1.300,00"));
+        QCOMPARE(child<QLabel>(&ledger, QStringLiteral("toplamOdeme"))->text(),
+                 QStringLiteral("0,00"));
+        saveScreenshot(&ledger, QStringLiteral("hasta-cizelgesi-iptal"));
+
+        clinic.prompter.clear();
+        for (const int row : {0, 1}) {
+            grid->setCurrentIndex(grid->model()->index(row, LedgerModel::Aciklama));
+            cancel->click();
+        }
+        QCOMPARE(clinic.prompter.texts(),
+                 (QStringList{"Bu satır bir iptal kaydıdır; iptal kayıtları iptal edilemez.",
+                              "Bu satır daha önce iptal edilmiş; bir satır yalnızca bir kez iptal "
+                              "edilebilir."}));
+        QVERIFY(!topLevel<TFormIPTAL>());
+        ledger.close();
+
+        auto *unbound =
+            new TFormODEMECIZELGESI(clinic.context(), TFormODEMECIZELGESI::Copy::Unbound);
+        unbound->setAttribute(Qt::WA_DeleteOnClose);
+        unbound->show();
+        QVERIFY(QTest::qWaitForWindowExposed(unbound));
+        auto *all = child<QTableView>(unbound, QStringLiteral("DBGrid1"));
+        QCOMPARE(all->model()->rowCount(), 4);
+        QCOMPARE(all->model()->index(3, LedgerModel::Tutar).data().toString(),
+                 QStringLiteral("1.300,00")); // the charge row itself
+        all->setCurrentIndex(all->model()->index(3, LedgerModel::Aciklama));
+        child<QPushButton>(unbound, QStringLiteral("iptalButton"))->click();
+        dialog = topLevel<TFormIPTAL>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("TFormIPTAL2"));
+        typeText(child<QLineEdit>(dialog, QStringLiteral("iptalNedeni")),
+                 QStringLiteral("hizmet verilmedi"));
+        child<QPushButton>(dialog, QStringLiteral("kaydetButton"))->click();
+        QTRY_VERIFY(unbound->isEnabled());
+        QCOMPARE(all->model()->rowCount(), 5);
+        QCOMPARE(all->model()->index(0, LedgerModel::HastaAdi).data().toString(),
+                 QStringLiteral("AYŞE YILMAZ"));
+        QCOMPARE(all->model()->index(0, LedgerModel::Durum).data().toString(),
+                 QStringLiteral("İPTAL KAYDI"));
+        QCOMPARE(all->model()->index(4, LedgerModel::Durum).data().toString(),
+                 QStringLiteral("İPTAL EDİLDİ"));
+        QCOMPARE(LedgerRepository(clinic.db()).balance(ayse), Money());
+        QCOMPARE(clinic.prompter.texts().size(), 2);
+        unbound->close();
     }
 };
 

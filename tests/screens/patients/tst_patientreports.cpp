@@ -116,6 +116,52 @@ private slots:
                               "GENEL TOPLAM BEKLEYEN TUTAR : | 850,00"}));
     }
 
+    // A cancelled payment and its counter-entry are listed, marked, and counted in no total; a
+    // cancelled charge shows as such in its patient's header.
+    void cancellationsAreListedButNotPaid()
+    {
+        const qint64 kaya = patient(QStringLiteral("AYŞE"), QStringLiteral("KAYA"), "10000000146");
+        charge(kaya, QStringLiteral("Ultrason"), 500);
+        charge(kaya, QStringLiteral("Poliklinik Muayene"), 1000);
+        pay(kaya, 400);
+        pay(kaya, 700);
+        LedgerRepository ledger(db());
+        const auto rowOf = [&](const QString &condition) {
+            return db()
+                .scalar(QStringLiteral("SELECT min(ID) FROM ODEME_CIZELGESI WHERE ") + condition)
+                .toLongLong();
+        };
+        m_clinic->clock.advanceSeconds(300);
+        QCOMPARE(ledger.cancel({rowOf(QStringLiteral("ISLEM_ADI = 'Ultrason'")),
+                                QStringLiteral("yanlış hasta"), m_clinic->clock.now()}),
+                 LedgerRepository::CancelOutcome::Cancellable);
+        QCOMPARE(ledger.cancel({rowOf(QStringLiteral("TUTAR = 7000000")),
+                                QStringLiteral("fazla girildi"), m_clinic->clock.now()}),
+                 LedgerRepository::CancelOutcome::Cancellable);
+
+        const auto payments =
+            PatientListReports::payments(m_clinic->context(), listed(Column::Adi, "ayşe"));
+        QVERIFY(payments);
+        const QString header = printedLines(*payments, BandKind::GroupHeader).join(u'\n');
+        QVERIFY2(
+            header.contains(QStringLiteral("İŞLEM : Ultrason (İPTAL EDİLDİ)    TUTAR : 500,00")),
+            qPrintable(header));
+        QCOMPARE(
+            printedLines(*payments, BandKind::Detail),
+            (QStringList{"Muayene ödemesi | NAKİT | 10.03.2026 10:00 | 400,00",
+                         "Muayene ödemesi (İPTAL EDİLDİ) | NAKİT | 10.03.2026 10:00 | 700,00",
+                         "İŞLEM İPTALİ: Ultrason 500,00 (10.03.2026 10:00) - Neden: yanlış hasta | "
+                         "İPTAL | 10.03.2026 10:05 | 500,00",
+                         "ÖDEME İPTALİ: NAKİT 700,00 (10.03.2026 10:00) - Neden: fazla girildi | "
+                         "İPTAL | 10.03.2026 10:05 | 700,00"}));
+        QCOMPARE(
+            printedLines(*payments, BandKind::GroupFooter),
+            (QStringList{"TOPLAM ÖDENEN TUTAR : | 400,00", "TOPLAM BEKLEYEN TUTAR : | 600,00"}));
+        QCOMPARE(printedLines(*payments, BandKind::Summary),
+                 (QStringList{"GENEL TOPLAM ÖDENEN TUTAR : | 400,00",
+                              "GENEL TOPLAM BEKLEYEN TUTAR : | 600,00"}));
+    }
+
     void theRegistryPrintsItsSearch()
     {
         patient(QStringLiteral("AYŞE"), QStringLiteral("KAYA"), "10000000146");
