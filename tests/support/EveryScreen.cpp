@@ -4,6 +4,7 @@
 #include "ClinicRecords.h"
 #include "db/AppointmentRepository.h"
 #include "db/ExaminationRepository.h"
+#include "screens/accounts/TFormIPTAL.h"
 #include "screens/accounts/TFormISLEMGIR.h"
 #include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/accounts/TFormODEMEYAP.h"
@@ -151,6 +152,11 @@ EveryScreen::EveryScreen(ClinicFixture &clinic)
         {"TFormODEMEYAP", [this](ClinicContext &c) { return new TFormODEMEYAP(c, m_patient); },
          Show::Centered},
         {"TFormISLEMGIR", [this](ClinicContext &c) { return new TFormISLEMGIR(c, m_patient); },
+         Show::Centered},
+        {"TFormIPTAL",
+         [this](ClinicContext &c) {
+             return new TFormIPTAL(c, m_patient, {}, QStringLiteral("Muayene 1.000,00"));
+         },
          Show::Centered},
         {"PatientPicker", [](ClinicContext &c) { return new PatientPicker(c); }, Show::Centered},
         {"TFormYeniICDEkle", [this](ClinicContext &c) { return new TFormYeniICDEkle(c, m_called); },

@@ -3,7 +3,6 @@
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
 #include "ui/FormDialog.h"
-#include "ui/InputRules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +22,6 @@ TFormIPTAL::TFormIPTAL(ClinicContext &context, const std::optional<Patient> &pat
     what->setObjectName(QStringLiteral("iptalEdilen"));
     what->setWordWrap(true);
     m_reason->setObjectName(QStringLiteral("iptalNedeni"));
-    InputRules::shortText(m_reason);
     QPushButton *save = FormDialog::lay(this, {{QStringLiteral("İptal Edilecek Kayıt :"), what},
                                                {QStringLiteral("İptal Nedeni :"), m_reason}});
     connect(save, &QPushButton::clicked, this, &TFormIPTAL::save);
