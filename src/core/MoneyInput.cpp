@@ -58,8 +58,7 @@ QString invalidText(const QString &what, const QString &text)
     switch (faultOf(typed)) {
     case Fault::Sign:
         return head + QStringLiteral("kabul edilmedi: tutar eksi ya da artı işaretiyle "
-                                     "yazılmaz.\r\nYanlış girilmiş bir kaydı düzeltmek için "
-                                     "o kaydı İPTAL ET ile iptal ediniz.");
+                                     "yazılmaz.");
     case Fault::Decimals:
         return head + QStringLiteral("kabul edilmedi: kuruş en fazla iki basamaktır "
                                      "(örnek: 1.500,25).");
@@ -69,6 +68,11 @@ QString invalidText(const QString &what, const QString &text)
     }
     return head + QStringLiteral("bir tutar değildir.\r\nTutarı yalnızca rakamlarla yazınız; "
                                  "kuruşu virgülle ayırınız (örnek: 1.500,00 ya da 1500).");
+}
+
+bool isSigned(QStringView text)
+{
+    return faultOf(text.trimmed()) == Fault::Sign;
 }
 
 QString zeroText(const QString &what)

@@ -19,6 +19,8 @@ std::optional<Money> parse(QStringView text);
 // The message for a text that is not an amount, saying what is wrong with it; what names the
 // box as the screen labels it ("Hizmet fiyatı").
 QString invalidText(const QString &what, const QString &text);
+// Whether the text was refused for its sign.
+bool isSigned(QStringView text);
 // The message for an amount of zero where an amount must be given.
 QString zeroText(const QString &what);
 

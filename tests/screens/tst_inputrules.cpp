@@ -3,11 +3,11 @@
 #include "EveryScreen.h"
 #include "GuiTesting.h"
 #include "TypeText.h"
-#include "core/MoneyInput.h"
 #include "core/PhoneNumber.h"
 #include "db/AppointmentRepository.h"
 #include "db/ExpenseRepository.h"
 #include "db/LedgerRepository.h"
+#include "screens/accounts/LedgerWorkflow.h"
 #include "screens/accounts/TFormODEMECIZELGESI.h"
 #include "screens/accounts/TFormODEMEYAP.h"
 #include "screens/appointments/TFormRANDEVUGERCEK.h"
@@ -346,8 +346,9 @@ private slots:
 
         QTest::keyClicks(amount, "-500");
         save->click();
-        QCOMPARE(clinic.prompter.lastText(),
-                 MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), QStringLiteral("-500")));
+        QCOMPARE(
+            clinic.prompter.lastText(),
+            LedgerWorkflow::amountRefusal(QStringLiteral("Ödeme Tutarı"), QStringLiteral("-500")));
         QCOMPARE(payments(), notes);
 
         amount->clear();

@@ -21,6 +21,15 @@ LedgerWorkflow::LedgerWorkflow(ClinicContext &context, const std::optional<Patie
 {
 }
 
+QString LedgerWorkflow::amountRefusal(const QString &what, const QString &text)
+{
+    QString refusal = MoneyInput::invalidText(what, text);
+    if (MoneyInput::isSigned(text))
+        refusal += QStringLiteral("\r\nYanlış girilmiş bir kaydı düzeltmek için o kaydı listede "
+                                  "seçip İPTAL ET ile iptal ediniz.");
+    return refusal;
+}
+
 bool LedgerWorkflow::requirePatient()
 {
     if (m_patient)
@@ -57,7 +66,7 @@ bool LedgerWorkflow::pay(const PaymentInput &input)
     }
     const std::optional<Money> amount = MoneyInput::parse(input.amount);
     if (!amount) {
-        prompter.warn(MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), input.amount));
+        prompter.warn(amountRefusal(QStringLiteral("Ödeme Tutarı"), input.amount));
         return false;
     }
     if (*amount <= Money()) {
@@ -94,12 +103,12 @@ bool LedgerWorkflow::charge(const ChargeInput &input)
         return false;
     }
     if (!MoneyInput::parse(input.price)) {
-        prompter.warn(MoneyInput::invalidText(QStringLiteral("İşlem Tutarı"), input.price));
+        prompter.warn(amountRefusal(QStringLiteral("İşlem Tutarı"), input.price));
         return false;
     }
     const std::optional<Money> total = chargeTotal(input.price, input.discount);
     if (!total) {
-        prompter.warn(MoneyInput::invalidText(QStringLiteral("İndirim"), input.discount));
+        prompter.warn(amountRefusal(QStringLiteral("İndirim"), input.discount));
         return false;
     }
     // A discount above the price would book a negative charge; a charge of nothing moves no

@@ -69,6 +69,10 @@ public:
     // the counter-entry is stored.
     Outcome cancel(const ShownRow &row, const QString &reason);
 
+    // Why an amount typed into the ledger's dialogs is refused; a signed one is told how a
+    // wrong entry is corrected.
+    static QString amountRefusal(const QString &what, const QString &text);
+
     // The price less the discount; nullopt while either does not read as an amount (an empty
     // discount is none).
     static std::optional<Money> chargeTotal(const QString &price, const QString &discount);

@@ -91,10 +91,12 @@ private slots:
         QTest::newRow("negative price")
             << "-500"
             << "0,00"
-            << MoneyInput::invalidText(QStringLiteral("İşlem Tutarı"), QStringLiteral("-500"));
+            << LedgerWorkflow::amountRefusal(QStringLiteral("İşlem Tutarı"),
+                                             QStringLiteral("-500"));
         QTest::newRow("negative discount")
             << "500"
-            << "-100" << MoneyInput::invalidText(QStringLiteral("İndirim"), QStringLiteral("-100"));
+            << "-100"
+            << LedgerWorkflow::amountRefusal(QStringLiteral("İndirim"), QStringLiteral("-100"));
         QTest::newRow("discount above price")
             << "100"
             << "150,50" << QStringLiteral("İndirim, İşlem Tutarından büyük olamaz.");
@@ -161,16 +163,17 @@ private slots:
                               << "NAKİT" << noAmount;
         QTest::newRow("negative") << "-50"
                                   << "NAKİT"
-                                  << MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"),
-                                                             QStringLiteral("-50"));
+                                  << LedgerWorkflow::amountRefusal(QStringLiteral("Ödeme Tutarı"),
+                                                                   QStringLiteral("-50"));
         QTest::newRow("three decimals")
             << "50,125"
             << "NAKİT"
-            << MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), QStringLiteral("50,125"));
+            << LedgerWorkflow::amountRefusal(QStringLiteral("Ödeme Tutarı"),
+                                             QStringLiteral("50,125"));
         QTest::newRow("not a number")
             << "yüz"
             << "NAKİT"
-            << MoneyInput::invalidText(QStringLiteral("Ödeme Tutarı"), QStringLiteral("yüz"));
+            << LedgerWorkflow::amountRefusal(QStringLiteral("Ödeme Tutarı"), QStringLiteral("yüz"));
         QTest::newRow("no type") << "100"
                                  << " "
                                  << "Lütfen Ödeme Türü Giriniz.";
