@@ -8,10 +8,12 @@
 namespace {
 
 const QString PaymentRow = QStringLiteral("(o.ISLEM_ADI IS NULL OR o.ISLEM_ADI = '')");
-// Neither a counter-entry nor a row one cancels.
+// Neither a counter-entry nor a row one cancels. "IS NULL" would lead SQLite to read nearly
+// every row through the cancellations' index instead of the patient's rows; the coalesce keeps
+// it off that index (row ids start at 1).
 const QString Standing =
-    QStringLiteral("o.IPTAL_EDILEN_ID IS NULL AND NOT EXISTS (SELECT 1 FROM ODEME_CIZELGESI x "
-                   "WHERE x.IPTAL_EDILEN_ID = o.ID)");
+    QStringLiteral("coalesce(o.IPTAL_EDILEN_ID, 0) = 0 AND NOT EXISTS (SELECT 1 FROM "
+                   "ODEME_CIZELGESI x WHERE x.IPTAL_EDILEN_ID = o.ID)");
 
 Money money(const QVariant &value)
 {
