@@ -2,6 +2,7 @@
 # temporary directory, its own port, reached only through the Unix socket in that folder.
 # Sourced, not run:
 #   postgres_server_start DIR [durable]
+#                               (on port KORVELA_TEST_POSTGRES_PORT, 55432 when unset)
 #                               starts it and exports KORVELA_TEST_POSTGRES (a connection URL);
 #                               it skips syncing to disk unless durable, as a clinic's server
 #                               never would
@@ -27,7 +28,7 @@ postgres_server_as_owner() {
 }
 
 postgres_server_start() {
-    local dir=$1 durable=${2:-} bin port=55432 sync=off
+    local dir=$1 durable=${2:-} bin port=${KORVELA_TEST_POSTGRES_PORT:-55432} sync=off
     bin=$(postgres_server_bin) || return 1
     [ "$durable" != durable ] || sync=on
     mkdir -p "$dir"
