@@ -136,6 +136,9 @@ private slots:
         // away from the clinic's numbers nor stop it.
         QTest::newRow("odd stored numbers are skipped")
             << "" << QStringList{"70000000052", "ABC", "", "700000009"} << "7000000001";
+        QTest::newRow("letters in the clinic's width")
+            << "" << QStringList{"7000000020", "7000000A21", "Receteler:9ABCDEFGHI"}
+            << "7000000021";
         QTest::newRow("a setting of another width")
             << "70000000053" << QStringList{"7000000020"} << "7000000021";
         // A number written with leading zeros is the number it writes.
