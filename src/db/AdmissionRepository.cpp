@@ -8,8 +8,6 @@
 
 namespace {
 
-// Protocol numbers are digit texts; the widest, then the greatest text, is the highest
-// number. The (length, text) indexes answer this without reading the table.
 Admission admissionFrom(const QSqlQuery &query)
 {
     const QSqlRecord r = query.record();
@@ -40,18 +38,6 @@ const QString listSelect =
     QStringLiteral("SELECT no, Sonuc, sira, AdiSoyadi, HastaYasi, TCNo, %1 AS Tarih, KONTROL, "
                    "islem, Kabul FROM Randevu")
         .arg(DateText::sqlDateTextOf(QStringLiteral("Randevu.Tarih")));
-
-std::optional<qint64> highestIn(const Database &db, const QString &table)
-{
-    const QVariant value = db.scalar(
-        QStringLiteral("SELECT PROTOKOL_NO FROM %1 WHERE length(PROTOKOL_NO) BETWEEN 1 AND 18 "
-                       "AND trim(PROTOKOL_NO, '0123456789') = '' "
-                       "ORDER BY length(PROTOKOL_NO) DESC, PROTOKOL_NO DESC LIMIT 1")
-            .arg(table));
-    if (!value.isValid())
-        return std::nullopt;
-    return value.toString().toLongLong();
-}
 
 } // namespace
 
@@ -87,15 +73,6 @@ int AdmissionRepository::countOn(const QDate &day) const
         .scalar(QStringLiteral("SELECT count(*) FROM Randevu WHERE Tarih = ?"),
                 {DateText::toSqlDate(day)})
         .toInt();
-}
-
-std::optional<qint64> AdmissionRepository::highestProtocolNumber() const
-{
-    const std::optional<qint64> admissions = highestIn(m_db, QStringLiteral("Randevu"));
-    const std::optional<qint64> examinations = highestIn(m_db, QStringLiteral("MUAYENE_TAKIP"));
-    if (admissions && examinations)
-        return std::max(*admissions, *examinations);
-    return admissions ? admissions : examinations;
 }
 
 bool AdmissionRepository::anyExamination() const

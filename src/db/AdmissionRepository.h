@@ -64,8 +64,6 @@ public:
     bool waitsSince(const QDate &day, const QString &tcNo) const;
     // Every admission of that day, whatever its state.
     int countOn(const QDate &day) const;
-    // The highest protocol number issued so far (admissions and examinations), if any.
-    std::optional<qint64> highestProtocolNumber() const;
     // Whether any examination has been recorded yet.
     bool anyExamination() const;
 

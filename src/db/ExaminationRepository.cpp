@@ -3,6 +3,7 @@
 #include "core/DateText.h"
 #include "db/Database.h"
 #include "db/SearchIndex.h"
+#include "db/VisitTables.h"
 
 #include <QSqlRecord>
 
@@ -299,12 +300,20 @@ ExaminationRepository::removeExamination(const Examination &examination, bool wi
             return Removal::Renumbered;
         if (hasPrescription(stored->HASTA_NO, stored->PROTOKOL_NO))
             return Removal::HasPrescription;
-        const QVariantList visit{stored->HASTA_NO, stored->PROTOKOL_NO};
-        if (withEpicrisis)
-            m_db.exec(QStringLiteral("DELETE FROM EPIKRIZ WHERE HASTA_NO = ? AND PROTOKOL_NO = ?"),
-                      visit);
-        m_db.exec(QStringLiteral("DELETE FROM ICD_MUAYENE WHERE Hasta_No = ? AND PROTOKOL_NO = ?"),
-                  visit);
+        // What stays keeps the number taken: no other visit is given a number a record carries.
+        for (const VisitTable &table : visitTables()) {
+            if (table.kind != VisitTable::Kind::Record ||
+                table.onRemoval == VisitTable::OnRemoval::Kept ||
+                (table.onRemoval == VisitTable::OnRemoval::Asked && !withEpicrisis))
+                continue;
+            const VisitTable::PatientColumn patient = table.patientNoColumn();
+            m_db.exec(QStringLiteral("DELETE FROM \"%1\" WHERE \"%2\" = ? AND PROTOKOL_NO = ?")
+                          .arg(QLatin1String(table.name), QLatin1String(patient.name)),
+                      {patient.value == VisitTable::Value::PatientNoText
+                           ? QVariant(QString::number(stored->HASTA_NO))
+                           : QVariant(stored->HASTA_NO),
+                       stored->PROTOKOL_NO});
+        }
         m_db.exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP WHERE MUAYENE_NO = ?"),
                   {stored->MUAYENE_NO});
         return Removal::Removed;

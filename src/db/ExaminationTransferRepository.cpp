@@ -4,54 +4,11 @@
 #include "db/AdmissionRepository.h"
 #include "db/Database.h"
 #include "db/PatientRepository.h"
+#include "db/VisitTables.h"
 
 namespace {
 
-// What a moved row takes from the patient it moves to.
-enum class Value
-{
-    PatientNo,
-    PatientNoText, // a few tables keep the patient number as text
-    Adi,
-    Soyadi,
-    FullName,
-    TcNo,
-    FileNoText
-};
-
-struct Column
-{
-    const char *name;
-    Value value;
-};
-
-struct VisitTable
-{
-    const char *name;
-    QList<Column> patientColumns;
-};
-
-// Every table that records part of a visit under its protocol number, with the columns that
-// name the visit's patient. The file-number columns the program never writes stay as they are.
-const VisitTable visitTables[] = {
-    {"MUAYENE_TAKIP",
-     {{"HASTA_NO", Value::PatientNo},
-      {"HASTA_ADI", Value::Adi},
-      {"HASTA_SOYADI", Value::Soyadi},
-      {"HASTA_TC", Value::TcNo}}},
-    {"ICD_MUAYENE", {{"Hasta_No", Value::PatientNo}, {"Hasta_AdiSoyadi", Value::FullName}}},
-    {"ANA_Receteler",
-     {{"MusteriNo", Value::PatientNoText}, {"Musteri_AdiSoyadi", Value::FullName}}},
-    {"Receteler",
-     {{"MusteriNo", Value::PatientNoText},
-      {"Musteri_AdiSoyadi", Value::FullName},
-      {"HASTA_TC", Value::TcNo},
-      {"HASTA_DOSYANO", Value::FileNoText}}},
-    {"EPIKRIZ", {{"HASTA_NO", Value::PatientNo}, {"HASTA_ADISOYADI", Value::FullName}}},
-    {"DETAYLI_USG", {{"HASTA_NO", Value::PatientNo}, {"HASTA_ADI", Value::FullName}}},
-    {"MuayeneResimleri", {{"Hasta_No", Value::PatientNoText}}},
-    {"HastaBelgeleri", {{"Hasta_No", Value::PatientNoText}}},
-};
+using Value = VisitTable::Value;
 
 QVariant valueOf(Value value, const Patient &patient)
 {
@@ -90,9 +47,12 @@ ExaminationTransferRepository::transfer(const QString &protocolNo, qint64 admiss
         if (!patient)
             return Outcome::NoPatient;
 
-        for (const VisitTable &table : visitTables) {
+        for (const VisitTable &table : visitTables()) {
+            // The visit's own admission goes; the target's takes its place below.
+            if (table.kind == VisitTable::Kind::Admission)
+                continue;
             Database::Fields fields{{QStringLiteral("PROTOKOL_NO"), target->PROTOKOL_NO}};
-            for (const Column &column : table.patientColumns)
+            for (const VisitTable::PatientColumn &column : table.patientColumns)
                 fields.append({QString::fromLatin1(column.name), valueOf(column.value, *patient)});
             m_db.update(QString::fromLatin1(table.name), fields, QStringLiteral("PROTOKOL_NO = ?"),
                         {protocolNo});

@@ -3,11 +3,13 @@
 #include "core/AgeText.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "core/ProtocolNumber.h"
 #include "core/UserSettings.h"
 #include "db/AdmissionRepository.h"
 #include "db/ClinicContext.h"
 #include "db/PatientRepository.h"
 #include "db/ServiceRepository.h"
+#include "db/VisitNumbers.h"
 
 #include <optional>
 
@@ -104,15 +106,20 @@ AdmissionWorkflow::Outcome AdmissionWorkflow::admit(const AdmissionRequest &requ
                 const QString stored = m_context.settings().text(SettingKeys::PROTOKOL_NO);
                 if (!stored.isEmpty()) {
                     bool isNumber = false;
-                    counter = stored.toLongLong(&isNumber);
+                    const qint64 value = stored.toLongLong(&isNumber);
                     if (!isNumber)
                         throw BadCounter{stored};
+                    // A number of another width is none this clinic issues.
+                    if (ProtocolNumber::isWellFormed(stored))
+                        counter = value;
                 }
             }
-            qint64 next = FirstProtocolNumber;
+            qint64 next = ProtocolNumber::First;
             if (counter)
                 next = std::max(next, *counter + 1);
-            if (const std::optional<qint64> highest = admissions.highestProtocolNumber())
+            // Past every number a record of a visit carries, so that a new visit never finds
+            // records of another under its number.
+            if (const std::optional<qint64> highest = VisitNumbers(db).highest())
                 next = std::max(next, *highest + 1);
             admission.sira = admissions.countOn(today) + 1;
             admission.PROTOKOL_NO = QString::number(next);

@@ -34,8 +34,6 @@ public:
         StoppedClosing // refused; the dialog closes
     };
 
-    static constexpr qint64 FirstProtocolNumber = 7000000001;
-
     AdmissionWorkflow(ClinicContext &context, Kind kind);
 
     Outcome admit(const AdmissionRequest &request);

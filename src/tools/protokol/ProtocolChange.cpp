@@ -1,11 +1,12 @@
 #include "ProtocolChange.h"
 
 #include "core/DateText.h"
+#include "core/ProtocolNumber.h"
 #include "db/Database.h"
+#include "db/VisitNumbers.h"
+#include "db/VisitTables.h"
 
 namespace {
-
-const char *const ExaminationTable = "MUAYENE_TAKIP";
 
 QString examinationSelect()
 {
@@ -17,20 +18,10 @@ QString examinationSelect()
 
 } // namespace
 
-const QList<ProtocolChange::Table> &ProtocolChange::tables()
-{
-    static const QList<Table> list{
-        {ExaminationTable, "TARIH", false},        {"EPIKRIZ", "TARIH", false},
-        {"ICD_MUAYENE", "Tarih", false},           {"Randevu", "Tarih", false},
-        {"ANA_Receteler", "Tarih", false},         {"Receteler", "ReceteTarihi", false},
-        {"MuayeneResimleri", "DosyaTarihi", true}, {"HastaBelgeleri", "DosyaTarihi", true}};
-    return list;
-}
-
 QList<ProtocolChange::Count> ProtocolChange::countsOf(const QString &protocolNo) const
 {
     QList<Count> counts;
-    for (const Table &table : tables())
+    for (const VisitTable &table : visitTables())
         counts.append(
             {QString::fromLatin1(table.name),
              m_db.scalar(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE PROTOKOL_NO = ?")
@@ -49,34 +40,52 @@ std::optional<QString> ProtocolChange::refusal(const QString &oldNo, const QStri
         return QStringLiteral("Lütfen yeni protokol numarasını giriniz.");
     if (newNo == oldNo)
         return QStringLiteral("Yeni protokol numarası şimdikiyle aynı; değişecek bir şey yok.");
-    const bool taken =
-        m_db.scalar(QStringLiteral("SELECT 1 FROM MUAYENE_TAKIP WHERE PROTOKOL_NO = ? UNION ALL "
-                                   "SELECT 1 FROM Randevu WHERE PROTOKOL_NO = ? LIMIT 1"),
-                    {newNo, newNo})
-            .isValid();
-    if (taken)
-        return QStringLiteral("%1 protokol numarası başka bir muayenede ya da hasta kabulünde "
-                              "kullanılıyor; iki vizite aynı numarayı veremezsiniz.")
+    if (!ProtocolNumber::isWellFormed(newNo))
+        return QStringLiteral("%1 bir protokol numarası olamaz: protokol numaraları %2 hanelidir "
+                              "ve 0 ile başlamaz.")
+            .arg(newNo)
+            .arg(ProtocolNumber::Digits);
+    if (VisitNumbers(m_db).inUse(newNo, oldNo))
+        return QStringLiteral("%1 protokol numarası başka bir muayenede, hasta kabulünde ya da "
+                              "bir vizitenin kayıtlarında kullanılıyor; iki vizite aynı numarayı "
+                              "veremezsiniz.")
             .arg(newNo);
     return std::nullopt;
 }
 
-void ProtocolChange::apply(const QString &oldNo, const QString &newNo, const QDate &day,
-                           bool billed)
+void ProtocolChange::apply(qint64 examinationNo, const QString &oldNo, const QString &newNo,
+                           const QDate &day, bool billed)
 {
     m_db.transaction([&] {
         if (const std::optional<QString> refused = refusal(oldNo, newNo))
             throw DatabaseError(*refused);
-        for (const Table &table : tables()) {
+        for (const VisitTable &table : visitTables()) {
             const QString name = QString::fromLatin1(table.name);
-            Database::Fields fields{
-                {QStringLiteral("PROTOKOL_NO"), newNo},
-                {QString::fromLatin1(table.dateColumn),
-                 table.dateAsText ? QVariant(DateText::toText(day)) : DateText::toSqlDate(day)}};
-            if (billed && name == QLatin1String(ExaminationTable))
-                fields.append({QStringLiteral("FATURALI"), 1});
-            if (name == QLatin1String("Randevu"))
+            Database::Fields fields{{QStringLiteral("PROTOKOL_NO"), newNo}};
+            if (table.dateColumn)
+                fields.append({QString::fromLatin1(table.dateColumn),
+                               table.dateAsText ? QVariant(DateText::toText(day))
+                                                : DateText::toSqlDate(day)});
+            switch (table.kind) {
+            case VisitTable::Kind::Examination:
+                if (billed)
+                    fields.append({QStringLiteral("FATURALI"), 1});
+                // Only the examination chosen, and only while it still carries the number it
+                // was chosen with: renumbered or moved to another patient meanwhile, it is
+                // not this visit any more.
+                if (m_db.update(name, fields, QStringLiteral("MUAYENE_NO = ? AND PROTOKOL_NO = ?"),
+                                {examinationNo, oldNo}) == 0)
+                    throw DatabaseError(
+                        QStringLiteral("Seçtiğiniz muayenenin protokol numarası bu arada "
+                                       "değiştirilmiş ya da muayene silinmiş. Lütfen TEMİZLE ile "
+                                       "listeyi yenileyip muayeneyi yeniden seçiniz."));
+                continue;
+            case VisitTable::Kind::Admission:
                 fields.append({QStringLiteral("FATURALI"), 0});
+                break;
+            case VisitTable::Kind::Record:
+                break;
+            }
             m_db.update(name, fields, QStringLiteral("PROTOKOL_NO = ?"), {oldNo});
         }
     });

@@ -11,21 +11,11 @@
 class Database;
 
 // Giving an examination another protocol number: the examination and every record of its visit
-// (admission, diagnoses, prescriptions, epicrisis, images, documents) move to the new number
-// and date together, in one transaction.
+// (admission, diagnoses, prescriptions, epicrisis, ultrasound report, images, documents) move
+// to the new number, and to the new date, together, in one transaction.
 class ProtocolChange
 {
 public:
-    // The tables that carry a visit's protocol number, with the date column each one's change
-    // sets, in the order they are changed.
-    struct Table
-    {
-        const char *name;
-        const char *dateColumn;
-        bool dateAsText; // the date is kept as "dd.MM.yyyy" text
-    };
-    static const QList<Table> &tables();
-
     // How many rows of each table carry a number.
     struct Count
     {
@@ -48,13 +38,16 @@ public:
     }
 
     QList<Count> countsOf(const QString &protocolNo) const;
-    // Why oldNo cannot become newNo; none when it can. A number another examination or
-    // admission carries is refused: the two visits would become one.
+    // Why oldNo cannot become newNo; none when it can. newNo must be written as the clinic
+    // writes its numbers; one that a record of another visit carries (also with leading zeros)
+    // is refused: the two visits would become one.
     std::optional<QString> refusal(const QString &oldNo, const QString &newNo) const;
-    // Moves every row of oldNo to newNo and day (billed marks the examination as billed and its
-    // admission so). Checks refusal again inside the write; throws DatabaseError with its text,
-    // and nothing is changed, when it fails.
-    void apply(const QString &oldNo, const QString &newNo, const QDate &day, bool billed);
+    // Moves every record of the visit oldNo, whose examination is examinationNo, to newNo and
+    // day (billed marks the examination as billed and its admission so). Checks refusal again
+    // inside the write, and that the examination still carries oldNo; throws DatabaseError
+    // with its text, and nothing is changed, when either fails.
+    void apply(qint64 examinationNo, const QString &oldNo, const QString &newNo, const QDate &day,
+               bool billed);
 
     // Columns: no, TCNo, Adi, Soyadi, DosyaNo, DogumTarihi, Telefon.
     static SqlStatement patientsQuery(PatientSearch search, const QString &text);

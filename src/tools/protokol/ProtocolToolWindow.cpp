@@ -152,6 +152,7 @@ void ProtocolToolWindow::clear()
     m_protocolSearch->clear();
     m_newNo->clear();
     m_oldNo->clear();
+    m_examinationNo = 0;
     m_date->setDate(QDate::currentDate());
     m_patients->setEnabled(true);
     m_examinations->setEnabled(true);
@@ -182,6 +183,7 @@ void ProtocolToolWindow::showExaminations(const QString &protocolPart)
 void ProtocolToolWindow::chooseExamination(int row)
 {
     const QString protocolNo = m_examinationModel->value(row, 8).toString();
+    m_examinationNo = m_examinationModel->value(row, 9).toLongLong();
     m_oldNo->setText(protocolNo);
     m_newNo->setText(protocolNo);
     m_date->setDate(QDate::fromString(m_examinationModel->value(row, 1).toString(),
@@ -214,7 +216,7 @@ void ProtocolToolWindow::change()
             return;
         const bool billed =
             m_prompter.ask(QStringLiteral("HASTA FATURALI OLARAK KAYDEDİLSİN Mİ ?"));
-        protocol.apply(oldNo, newNo, m_date->date(), billed);
+        protocol.apply(m_examinationNo, oldNo, newNo, m_date->date(), billed);
     } catch (const DatabaseError &error) {
         m_prompter.warn(QStringLiteral("Protokol numarası değiştirilemedi; hiçbir kayıt "
                                        "değişmedi: ") +

@@ -48,4 +48,5 @@ private:
     PagedQueryModel *m_patientModel;
     PagedQueryModel *m_examinationModel;
     std::optional<qint64> m_patientNo; // one patient's examinations are listed; else everyone's
+    qint64 m_examinationNo = 0;        // the chosen examination (m_oldNo its protocol number)
 };

@@ -45,6 +45,15 @@ void addExamination(Database &db, const QString &protocolNumber)
     db.insert(QStringLiteral("MUAYENE_TAKIP"), {{QStringLiteral("PROTOKOL_NO"), protocolNumber}});
 }
 
+// A record of a visit: "TABLE:number", or an examination's number.
+void addRecord(Database &db, const QString &record)
+{
+    const qsizetype colon = record.indexOf(u':');
+    if (colon < 0)
+        return addExamination(db, record);
+    db.insert(record.left(colon), {{QStringLiteral("PROTOKOL_NO"), record.mid(colon + 1)}});
+}
+
 QStringList issuedNumbers(Database &db)
 {
     QStringList numbers;
@@ -115,7 +124,7 @@ private slots:
     void protocolNumbers_data()
     {
         QTest::addColumn<QString>("setting");
-        QTest::addColumn<QStringList>("examinations");
+        QTest::addColumn<QStringList>("records"); // see addRecord()
         QTest::addColumn<QString>("expected");
         QTest::newRow("first ever, whatever is stored")
             << "7000000500" << QStringList{} << "7000000001";
@@ -123,19 +132,36 @@ private slots:
         QTest::newRow("no setting yet") << "" << QStringList{"7000000009"} << "7000000010";
         QTest::newRow("setting behind the records")
             << "7000000003" << QStringList{"7000000020"} << "7000000021";
+        // Numbers of another width are none the clinic issues: they neither lead the count
+        // away from the clinic's numbers nor stop it.
         QTest::newRow("odd stored numbers are skipped")
-            << "" << QStringList{"70000000052", "ABC", ""} << "70000000053";
+            << "" << QStringList{"70000000052", "ABC", "", "700000009"} << "7000000001";
+        QTest::newRow("letters in the clinic's width")
+            << "" << QStringList{"7000000020", "7000000A21", "Receteler:9ABCDEFGHI"}
+            << "7000000021";
+        QTest::newRow("a setting of another width")
+            << "70000000053" << QStringList{"7000000020"} << "7000000021";
+        // A number written with leading zeros is the number it writes.
+        QTest::newRow("leading zeros below the highest")
+            << "" << QStringList{"7000000023", "07000000022"} << "7000000024";
+        QTest::newRow("leading zeros above the highest")
+            << "" << QStringList{"7000000023", "ICD_MUAYENE:007000000030"} << "7000000031";
+        // What stays of a visit whose examination and admission were deleted keeps its number.
+        for (const char *table : {"DETAYLI_USG", "EPIKRIZ", "MuayeneResimleri", "Receteler"})
+            QTest::addRow("left in %s", table)
+                << "" << QStringList{"7000000020", QStringLiteral("%1:7000000021").arg(table)}
+                << "7000000022";
     }
     void protocolNumbers()
     {
         QFETCH(QString, setting);
-        QFETCH(QStringList, examinations);
+        QFETCH(QStringList, records);
         QFETCH(QString, expected);
         ClinicFixture clinic;
         if (!setting.isEmpty())
             clinic.settings().setValue(SettingKeys::PROTOKOL_NO, setting);
-        for (const QString &number : examinations)
-            addExamination(clinic.db(), number);
+        for (const QString &record : records)
+            addRecord(clinic.db(), record);
         AdmissionWorkflow admission(clinic.context(), Kind::Reception);
         QCOMPARE(admission.admit(registerPatient(clinic.context(), "12345678901")),
                  Outcome::Admitted);
