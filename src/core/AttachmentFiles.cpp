@@ -1,5 +1,7 @@
 #include "AttachmentFiles.h"
 
+#include "core/Prompter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,13 +141,31 @@ std::optional<QString> unfit(Folder folder, const QString &typedName, const QStr
     return std::nullopt;
 }
 
-QString Copy::renamedNote() const
+std::optional<QString> choose(Prompter &prompter, const QString &clinicFolder, Folder folder,
+                              const QString &typedName, const std::function<QString()> &openDialog)
 {
+    if (const std::optional<QString> away = unreachable(clinicFolder)) {
+        prompter.warn(*away);
+        return std::nullopt;
+    }
+    const QString chosen = openDialog();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    if (const std::optional<QString> why = unfit(folder, typedName, chosen)) {
+        prompter.warn(*why);
+        return std::nullopt;
+    }
+    return chosen;
+}
+
+QString Copy::savedText() const
+{
+    const QString saved = QStringLiteral("Veritabanına başarıyla kaydedildi. ");
     if (usedName == wantedName)
-        return QString();
-    return QStringLiteral("\"%1\" adında bir dosya zaten bulunduğundan bu dosya \"%2\" adıyla "
-                          "kaydedildi.")
-        .arg(wantedName, usedName);
+        return saved;
+    return saved + QStringLiteral("\r\"%1\" adında bir dosya zaten bulunduğundan bu dosya \"%2\" "
+                                  "adıyla kaydedildi.")
+                       .arg(wantedName, usedName);
 }
 
 Copy copyInto(const QString &clinicFolder, Folder folder, const QString &typedName,

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class Prompter;
 
 // The files attached to examinations and staff records. They live in the attachment folders of
 // the clinic folder, and a row names its file relative to the clinic folder
@@ -42,6 +45,12 @@ std::optional<QString> unreachable(const QString &clinicFolder);
 // path its row keeps would be longer than the row holds); none when it can.
 std::optional<QString> unfit(Folder folder, const QString &typedName, const QString &chosenFile);
 
+// The file to attach under the typed name in folder of clinicFolder, as openDialog asks for it
+// (empty when cancelled); none when the clinic folder cannot be reached (said before asking),
+// the dialog is cancelled or the file cannot be recorded (the user was told why).
+std::optional<QString> choose(Prompter &prompter, const QString &clinicFolder, Folder folder,
+                              const QString &typedName, const std::function<QString()> &openDialog);
+
 // A chosen file copied into an attachment folder.
 struct Copy
 {
@@ -50,9 +59,9 @@ struct Copy
     QString wantedName; // copyName() of the typed name
     QString usedName;   // the copy's file name: wantedName, or a free name beside it
 
-    // What the user is told besides the saving: nothing, or that the copy took another name
-    // because the wanted one belongs to another file.
-    QString renamedNote() const;
+    // What the user is told once the copy and its row are saved, with the name the copy took
+    // when the wanted one belonged to another file.
+    QString savedText() const;
 };
 
 // Copies chosenFile into folder of clinicFolder under copyName() or, when a file has that name,

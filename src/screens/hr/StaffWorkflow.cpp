@@ -162,18 +162,11 @@ std::optional<QString> StaffWorkflow::chooseDocument(const DocumentInput &input)
     if (!requireNames(input))
         return std::nullopt;
     Prompter &prompter = m_context.prompter();
-    if (const std::optional<QString> away = AttachmentFiles::unreachable(m_context.db().folder())) {
-        prompter.warn(*away);
+    const std::optional<QString> chosen = AttachmentFiles::choose(
+        prompter, m_context.db().folder(), AttachmentFiles::Folder::Staff, input.documentName,
+        [&] { return m_context.choosers().openFile(QStringLiteral("BELGE SEÇ"), QString()); });
+    if (!chosen)
         return std::nullopt;
-    }
-    const QString chosen = m_context.choosers().openFile(QStringLiteral("BELGE SEÇ"), QString());
-    if (chosen.isEmpty())
-        return std::nullopt;
-    if (const std::optional<QString> unfit =
-            AttachmentFiles::unfit(AttachmentFiles::Folder::Staff, input.documentName, chosen)) {
-        prompter.warn(*unfit);
-        return std::nullopt;
-    }
     prompter.inform(QStringLiteral("Belgeniz seçildi.\r %1 klasörüne kopyalanıp veritabanına "
                                    "eklenmesi için KAYDET butonuna tıklamanız gerekir..")
                         .arg(QDir::toNativeSeparators(documentsFolder())));
@@ -204,10 +197,7 @@ bool StaffWorkflow::saveDocument(const DocumentInput &input, const std::optional
                                         document.DosyaKonumu2 = *chosen;
                                         StaffRepository(db).addDocument(document);
                                     });
-        QString told = QStringLiteral("Veritabanına başarıyla kaydedildi. ");
-        if (const QString renamed = copy.renamedNote(); !renamed.isEmpty())
-            told += u'\r' + renamed;
-        prompter.inform(told);
+        prompter.inform(copy.savedText());
     });
 }
 

@@ -71,18 +71,12 @@ std::optional<QString> AttachmentWorkflow::choose(const QString &typedName)
         prompter.inform(*refusal);
         return std::nullopt;
     }
-    if (const std::optional<QString> away = AttachmentFiles::unreachable(m_context.db().folder())) {
-        prompter.warn(*away);
+    const std::optional<QString> chosen =
+        AttachmentFiles::choose(prompter, m_context.db().folder(), m_kind.folder, typedName, [&] {
+            return m_context.choosers().openFile(m_kind.chooseTitle, QString());
+        });
+    if (!chosen)
         return std::nullopt;
-    }
-    const QString chosen = m_context.choosers().openFile(m_kind.chooseTitle, QString());
-    if (chosen.isEmpty())
-        return std::nullopt;
-    if (const std::optional<QString> unfit =
-            AttachmentFiles::unfit(m_kind.folder, typedName, chosen)) {
-        prompter.warn(*unfit);
-        return std::nullopt;
-    }
     prompter.inform(QStringLiteral("Belgeniz seçildi.\r %1%2 klasörüne kopyalanıp veritabanına "
                                    "eklenmesi için Kaydet düğmesine tıklamanız gerekir..")
                         .arg(QDir::toNativeSeparators(folder()), QString(QDir::separator())));
@@ -121,10 +115,7 @@ bool AttachmentWorkflow::save(const QString &typedName, const QString &note,
                 attachment.PROTOKOL_NO = m_state.protocolNo;
                 AttachmentRepository(db, m_kind.table).add(attachment);
             });
-        QString told = QStringLiteral("Veritabanına başarıyla kaydedildi. ");
-        if (const QString renamed = copy.renamedNote(); !renamed.isEmpty())
-            told += u'\r' + renamed;
-        prompter.inform(told);
+        prompter.inform(copy.savedText());
     });
 }
 
