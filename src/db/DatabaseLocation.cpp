@@ -5,7 +5,6 @@
 #include "core/UserSettings.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 QString DatabaseLocation::describe() const
 {
@@ -25,9 +24,10 @@ DatabaseLocation DatabaseLocation::configured(const UserSettings &settings, cons
     if (!location.server)
         return location;
     location.password = DatabasePassword::forServer(settings);
-    // The shared folder, when one is set and reachable, keeps the files every workstation sees.
-    if (const QString shared = settings.text(SettingKeys::VeritabaniYOLU);
-        !shared.isEmpty() && QFileInfo(shared).isDir())
+    // The shared folder, when one is set, keeps the files every workstation sees. One that
+    // cannot be reached now stays the clinic folder all the same: attaching then says so,
+    // where a local folder would keep files no other workstation finds.
+    if (const QString shared = settings.text(SettingKeys::VeritabaniYOLU); !shared.isEmpty())
         location.folder = shared;
     return location;
 }

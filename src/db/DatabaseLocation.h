@@ -23,8 +23,9 @@ struct DatabaseLocation
 
     // The database this user's settings name: the server when serverText (from the command
     // line) or the VeritabaniSunucusu setting gives one, with its password, its files in the
-    // shared folder (VeritabaniYOLU) when that is reachable, else in folder; otherwise the file
-    // in folder. An address that is no address leaves the file, and error says why.
+    // shared folder (VeritabaniYOLU) when one is set, reachable or not, else in folder;
+    // otherwise the file in folder. An address that is no address leaves the file, and error
+    // says why.
     static DatabaseLocation configured(const UserSettings &settings, const QString &folder,
                                        const QString &serverText, QString *error);
 };

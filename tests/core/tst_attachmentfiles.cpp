@@ -1,5 +1,6 @@
 #include "core/AttachmentFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,8 @@ private slots:
         QTest::newRow("into a folder") << "a/b" << true;
         QTest::newRow("the folder above") << ".." << true;
         QTest::newRow("dots inside") << "a..b" << true;
+        QTest::newRow("hidden") << ".gizli" << true;
+        QTest::newRow("hidden behind blanks") << "  .gizli" << true;
         QTest::newRow("absolute") << "/etc/passwd" << true;
         QTest::newRow("Windows absolute") << "C:\\x" << true;
         QTest::newRow("Windows folder") << "a\\b" << true;
@@ -51,19 +54,85 @@ private slots:
         QCOMPARE(AttachmentFiles::copyName(QStringLiteral(" rapor1 "), chosen), copy);
     }
 
+    // A name another file has is never written over: the copy takes the next free number.
     void aTakenNameGetsTheNextNumber()
     {
-        QTemporaryDir dir;
-        QCOMPARE(AttachmentFiles::freeName(dir.path(), QStringLiteral("rapor1.pdf")),
-                 QStringLiteral("rapor1.pdf"));
+        QTemporaryDir clinic;
+        const QString folder = clinic.filePath(QStringLiteral("HASTAMUAYENEBELGELERI"));
+        QVERIFY(QDir().mkpath(folder));
         for (const char *taken : {"rapor1.pdf", "rapor1 (2).pdf", "tarama"}) {
-            QFile file(dir.filePath(QLatin1String(taken)));
+            QFile file(QDir(folder).filePath(QLatin1String(taken)));
             QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("eski");
         }
-        QCOMPARE(AttachmentFiles::freeName(dir.path(), QStringLiteral("rapor1.pdf")),
-                 QStringLiteral("rapor1 (3).pdf"));
-        QCOMPARE(AttachmentFiles::freeName(dir.path(), QStringLiteral("tarama")),
+        QTemporaryDir elsewhere;
+        const QString chosen = elsewhere.filePath(QStringLiteral("lab.pdf"));
+        QFile source(chosen);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("yeni");
+        source.close();
+
+        const AttachmentFiles::Copy copy = AttachmentFiles::copyInto(
+            clinic.path(), AttachmentFiles::Folder::Documents, QStringLiteral("rapor1"), chosen);
+        QCOMPARE(copy.usedName, QStringLiteral("rapor1 (3).pdf"));
+        QCOMPARE(copy.stored, QStringLiteral("HASTAMUAYENEBELGELERI/rapor1 (3).pdf"));
+        QCOMPARE(copy.file, QDir(folder).filePath(copy.usedName));
+        QFile made(copy.file);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        QCOMPARE(made.readAll(), QByteArray("yeni"));
+        QFile kept(QDir(folder).filePath(QStringLiteral("rapor1.pdf")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("eski"));
+
+        QFile::copy(chosen, elsewhere.filePath(QStringLiteral("tarama")));
+        QCOMPARE(AttachmentFiles::copyInto(clinic.path(), AttachmentFiles::Folder::Documents,
+                                           QStringLiteral("tarama"),
+                                           elsewhere.filePath(QStringLiteral("tarama")))
+                     .usedName,
                  QStringLiteral("tarama (2)"));
+    }
+
+    // Where a row's stored path finds its file in the clinic folder in use.
+    void storedPaths_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("file"); // relative to the clinic folder; empty: none
+        QTest::newRow("relative") << "HASTAMUAYENEBELGELERI/rapor1.pdf"
+                                  << "HASTAMUAYENEBELGELERI/rapor1.pdf";
+        QTest::newRow("relative, staff") << "BELGE/PERSONEL/SÖZLEŞME.pdf"
+                                         << "BELGE/PERSONEL/SÖZLEŞME.pdf";
+        QTest::newRow("Windows, letter case of its time")
+            << "C:\\KORVELAKLINIK\\HastaMuayeneResimleri\\usg.png"
+            << "HASTAMUAYENERESIMLERI/usg.png";
+        QTest::newRow("network share") << "\\\\SUNUCU\\klinik\\BELGE\\PERSONEL\\a.pdf"
+                                       << "BELGE/PERSONEL/a.pdf";
+        QTest::newRow("another mount") << "/mnt/eski/KORVELAKLINIK/HASTAMUAYENEBELGELERI/b.pdf"
+                                       << "HASTAMUAYENEBELGELERI/b.pdf";
+        QTest::newRow("a file of the home folder") << "/home/ayse/.bashrc"
+                                                   << "";
+        QTest::newRow("the clinic folder itself") << "/home/ayse/KORVELAKLINIK/veritabani.db"
+                                                  << "";
+        QTest::newRow("up from an attachment folder") << "HASTAMUAYENEBELGELERI/../veritabani.db"
+                                                      << "";
+        QTest::newRow("the folder above the file") << "/x/HASTAMUAYENEBELGELERI/.."
+                                                   << "";
+        QTest::newRow("relative, deeper") << "a/HASTAMUAYENEBELGELERI/b.pdf"
+                                          << "";
+        QTest::newRow("a folder alone") << "HASTAMUAYENEBELGELERI"
+                                        << "";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+    void storedPaths()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, file);
+        const QString clinic = QStringLiteral("/srv/klinik");
+        const std::optional<QString> resolved = AttachmentFiles::resolve(clinic, stored);
+        if (file.isEmpty())
+            QCOMPARE(resolved, std::nullopt);
+        else
+            QCOMPARE(resolved, std::optional<QString>(clinic + u'/' + file));
     }
 };
 

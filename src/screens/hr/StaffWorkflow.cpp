@@ -7,6 +7,7 @@
 #include "core/PhoneNumber.h"
 #include "core/Prompter.h"
 #include "core/Shell.h"
+#include "db/AttachmentStore.h"
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
 #include "reports/ClinicIdentity.h"
@@ -135,7 +136,7 @@ bool StaffWorkflow::addPayment(const PaymentInput &input)
 
 QString StaffWorkflow::documentsFolder() const
 {
-    return QDir(m_context.db().folder()).filePath(QStringLiteral("BELGE/PERSONEL"));
+    return AttachmentStore(m_context.db()).folderPath(AttachmentFiles::Folder::Staff);
 }
 
 bool StaffWorkflow::requireNames(const DocumentInput &input) const
@@ -156,64 +157,59 @@ bool StaffWorkflow::requireNames(const DocumentInput &input) const
     return true;
 }
 
-std::optional<AttachmentFiles::Copy> StaffWorkflow::chooseDocument(const DocumentInput &input)
+std::optional<QString> StaffWorkflow::chooseDocument(const DocumentInput &input)
 {
     if (!requireNames(input))
         return std::nullopt;
-    const QString chosen = m_context.choosers().openFile(QStringLiteral("BELGE SEÇ"), QString());
-    if (chosen.isEmpty())
-        return std::nullopt;
-    std::optional<AttachmentFiles::Copy> copy;
     Prompter &prompter = m_context.prompter();
-    SafeAction::run(prompter, [&] {
-        const QString folder = documentsFolder();
-        copy = AttachmentFiles::copyInto(folder, input.documentName, chosen);
-        QString told = QStringLiteral("Belgeniz başarıyla %1 klasörüne kaydedildi.\r Veritabanına "
-                                      "eklemek için KAYDET butonuna tıklamanız gerekir..")
-                           .arg(QDir::toNativeSeparators(folder));
-        if (const QString note = copy->renamedNote(); !note.isEmpty())
-            told += u'\r' + note;
-        prompter.inform(told);
-    });
-    return copy;
+    const std::optional<QString> chosen = AttachmentFiles::choose(
+        prompter, m_context.db().folder(), AttachmentFiles::Folder::Staff, input.documentName,
+        [&] { return m_context.choosers().openFile(QStringLiteral("BELGE SEÇ"), QString()); });
+    if (!chosen)
+        return std::nullopt;
+    prompter.inform(QStringLiteral("Belgeniz seçildi.\r %1 klasörüne kopyalanıp veritabanına "
+                                   "eklenmesi için KAYDET butonuna tıklamanız gerekir..")
+                        .arg(QDir::toNativeSeparators(documentsFolder())));
+    return chosen;
 }
 
-bool StaffWorkflow::saveDocument(const DocumentInput &input,
-                                 const std::optional<AttachmentFiles::Copy> &copy)
+bool StaffWorkflow::saveDocument(const DocumentInput &input, const std::optional<QString> &chosen)
 {
     if (!requireNames(input))
         return false;
     Prompter &prompter = m_context.prompter();
-    if (!copy) {
+    if (!chosen) {
         prompter.inform(QStringLiteral("Lütfen Önce Belge Seçiniz."));
         return false;
     }
-    if (const std::optional<QString> missing = copy->missing()) {
-        prompter.warn(*missing);
-        return false;
-    }
     return SafeAction::run(prompter, [&] {
-        StaffDocument document;
-        document.CalisanAdi = input.name.trimmed();
-        document.CalisanNo = memberNo(document.CalisanAdi);
-        document.DosyaAdi = input.documentName.trimmed();
-        document.DosyaAciklamasi = input.note;
-        document.DosyaTarihi = input.date;
-        document.DosyaKonumu = copy->copiedFile;
-        document.DosyaKonumu2 = copy->chosenFile;
-        StaffRepository(m_context.db()).addDocument(document);
-        prompter.inform(QStringLiteral("Veritabanına başarıyla kaydedildi. "));
+        Database &db = m_context.db();
+        const AttachmentFiles::Copy copy =
+            AttachmentStore(db).add(AttachmentFiles::Folder::Staff, input.documentName, *chosen,
+                                    [&](const AttachmentFiles::Copy &made) {
+                                        StaffDocument document;
+                                        document.CalisanAdi = input.name.trimmed();
+                                        document.CalisanNo = memberNo(document.CalisanAdi);
+                                        document.DosyaAdi = input.documentName.trimmed();
+                                        document.DosyaAciklamasi = input.note;
+                                        document.DosyaTarihi = input.date;
+                                        document.DosyaKonumu = made.stored;
+                                        document.DosyaKonumu2 = *chosen;
+                                        StaffRepository(db).addDocument(document);
+                                    });
+        prompter.inform(copy.savedText());
     });
 }
 
-void StaffWorkflow::openDocument(const QString &file)
+void StaffWorkflow::openDocument(const QString &stored)
 {
+    const QString file = AttachmentStore(m_context.db()).fileOf(stored);
     if (!m_context.shell().open(file))
         m_context.prompter().warn(
             QStringLiteral("%1 açılamadı.").arg(QDir::toNativeSeparators(file)));
 }
 
-bool StaffWorkflow::remove(Register which, qint64 no, const QString &file)
+bool StaffWorkflow::remove(Register which, qint64 no, const QString &stored)
 {
     static const QString questions[] = {
         QStringLiteral("Seçilen Personeli silmek istediğinizden emin misiniz? ?"),
@@ -223,9 +219,11 @@ bool StaffWorkflow::remove(Register which, qint64 no, const QString &file)
     if (!prompter.ask(questions[int(which)]))
         return false;
     return SafeAction::run(prompter, [&] {
-        if (which == Register::Documents && !file.isEmpty())
-            prompter.inform(AttachmentFiles::removeCopy(file));
-        StaffRepository(m_context.db()).remove(which, no);
+        const auto removeRow = [&] { StaffRepository(m_context.db()).remove(which, no); };
+        if (which == Register::Documents && !stored.isEmpty())
+            prompter.inform(AttachmentStore(m_context.db()).remove(stored, removeRow));
+        else
+            removeRow();
     });
 }
 

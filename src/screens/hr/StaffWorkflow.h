@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/AttachmentFiles.h"
 #include "core/Money.h"
 #include "db/StaffRepository.h"
 #include "reports/ReportDocument.h"
@@ -64,16 +63,18 @@ public:
 
     // The folder staff documents are copied into, in the clinic folder in use.
     QString documentsFolder() const;
-    // "BELGE SEÇ": the checks, the file dialog and the copy; none when stopped or failed (the
-    // user was told why).
-    std::optional<AttachmentFiles::Copy> chooseDocument(const DocumentInput &input);
-    // "KAYDET" on "BELGE EKLE"; true when recorded.
-    bool saveDocument(const DocumentInput &input, const std::optional<AttachmentFiles::Copy> &copy);
-    void openDocument(const QString &file);
+    // "BELGE SEÇ": the checks and the file dialog; the chosen file, waiting for "KAYDET", or
+    // none when stopped (the user was told why). Nothing is copied yet.
+    std::optional<QString> chooseDocument(const DocumentInput &input);
+    // "KAYDET" on "BELGE EKLE": copies the chosen file and records it, both or neither; true
+    // when recorded.
+    bool saveDocument(const DocumentInput &input, const std::optional<QString> &chosen);
+    // Opens the file a document row's stored path names.
+    void openDocument(const QString &stored);
 
-    // Asks, then deletes a row of a register (a document's copied file first); true when the
-    // row was deleted.
-    bool remove(Register which, qint64 no, const QString &file = QString());
+    // Asks, then deletes a row of a register (with a document, its file when that is the row's
+    // alone in the clinic's attachment folders); true when the row was deleted.
+    bool remove(Register which, qint64 no, const QString &stored = QString());
 
     // The staff names the payment and document tabs offer, each once; empty when they could
     // not be read (the user was told why).

@@ -322,7 +322,7 @@ void TFormInsanKaynaklari::clearDocumentEntry()
     m_documentNote->clear();
     m_documentDate->setDate(m_ctx.clock().today());
     m_chosenFile->clear();
-    m_copy.reset();
+    m_chosen.reset();
 }
 
 void TFormInsanKaynaklari::saveMember()
@@ -371,9 +371,9 @@ StaffWorkflow::DocumentInput TFormInsanKaynaklari::documentInput() const
 
 void TFormInsanKaynaklari::chooseDocument()
 {
-    if (auto copy = m_workflow.chooseDocument(documentInput())) {
-        m_copy = std::move(copy);
-        m_chosenFile->setText(QDir::toNativeSeparators(m_copy->chosenFile));
+    if (auto chosen = m_workflow.chooseDocument(documentInput())) {
+        m_chosen = std::move(chosen);
+        m_chosenFile->setText(QDir::toNativeSeparators(*m_chosen));
     }
 }
 
@@ -381,7 +381,7 @@ void TFormInsanKaynaklari::saveDocument()
 {
     if (!InputRules::accepted(m_ctx.prompter(), m_documentName->parentWidget()))
         return;
-    if (!m_workflow.saveDocument(documentInput(), m_copy))
+    if (!m_workflow.saveDocument(documentInput(), m_chosen))
         return;
     clearDocumentEntry();
     m_documents->reload();

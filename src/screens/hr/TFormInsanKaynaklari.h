@@ -85,7 +85,7 @@ private:
     QPlainTextEdit *m_documentNote = nullptr;
     DateEdit *m_documentDate = nullptr;
     QLineEdit *m_chosenFile = nullptr;
-    std::optional<AttachmentFiles::Copy> m_copy;
+    std::optional<QString> m_chosen; // the document chosen, copied when saved
 
     StaffListPanel *m_members = nullptr;
     StaffListPanel *m_payments = nullptr;

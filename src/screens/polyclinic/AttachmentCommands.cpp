@@ -2,6 +2,7 @@
 
 #include "core/ErrorText.h"
 #include "core/Prompter.h"
+#include "db/AttachmentStore.h"
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
 #include "screens/polyclinic/AttachmentListModel.h"
@@ -12,6 +13,7 @@
 #include "ui/TypedDateTimeEdit.h"
 
 #include <QAction>
+#include <QDir>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -61,7 +63,7 @@ AttachmentCommands::AttachmentCommands(ClinicContext &context, const Examination
 
 void AttachmentCommands::showCalled()
 {
-    m_copy.reset();
+    m_chosen.reset();
     m_panel->pathLabel()->clear();
     m_panel->chooseEdit()->clear();
     m_scope = {m_state.HastaSecildi ? m_state.patientNo : 0, m_state.protocolNo};
@@ -85,17 +87,22 @@ void AttachmentCommands::list(const char *errorCode, const QString &namePart,
 
 void AttachmentCommands::choose()
 {
-    m_copy = AttachmentWorkflow(m_context, m_state, m_kind).choose(m_panel->nameEdit()->text());
-    m_panel->pathLabel()->setText(m_copy ? m_copy->copiedFile : QString());
-    m_panel->chooseEdit()->setText(m_copy ? m_copy->chosenFile : QString());
+    AttachmentWorkflow attachments(m_context, m_state, m_kind);
+    const QString name = m_panel->nameEdit()->text();
+    m_chosen = attachments.choose(name);
+    // Where the copy is meant to go; it is made when the row is saved.
+    m_panel->pathLabel()->setText(
+        m_chosen ? QDir(attachments.folder()).filePath(AttachmentFiles::copyName(name, *m_chosen))
+                 : QString());
+    m_panel->chooseEdit()->setText(m_chosen.value_or(QString()));
 }
 
 void AttachmentCommands::save()
 {
     if (!AttachmentWorkflow(m_context, m_state, m_kind)
-             .save(m_panel->nameEdit()->text(), m_panel->noteMemo()->toPlainText(), m_copy))
+             .save(m_panel->nameEdit()->text(), m_panel->noteMemo()->toPlainText(), m_chosen))
         return;
-    m_copy.reset();
+    m_chosen.reset();
     m_panel->nameEdit()->clear();
     m_panel->noteMemo()->clear();
     m_panel->pathLabel()->clear();
@@ -103,7 +110,7 @@ void AttachmentCommands::save()
     list(m_kind.allCode);
 }
 
-QString AttachmentCommands::fileOf(int row) const
+QString AttachmentCommands::storedPathOf(int row) const
 {
     return m_model->value(row, AttachmentRepository::DosyaKonumu).toString();
 }
@@ -114,14 +121,14 @@ void AttachmentCommands::removeCurrent()
     if (!current.isValid())
         return;
     const qint64 no = m_model->value(current.row(), AttachmentRepository::No).toLongLong();
-    if (AttachmentWorkflow(m_context, m_state, m_kind).remove(no, fileOf(current.row())))
+    if (AttachmentWorkflow(m_context, m_state, m_kind).remove(no, storedPathOf(current.row())))
         list(m_kind.allCode);
 }
 
 void AttachmentCommands::openRow(int row)
 {
     if (row >= 0 && row < m_model->rowCount())
-        AttachmentWorkflow(m_context, m_state, m_kind).open(fileOf(row));
+        AttachmentWorkflow(m_context, m_state, m_kind).open(storedPathOf(row));
 }
 
 // The picture is read on a thread of its own, scaled as it is read: a large photograph on a
@@ -133,7 +140,9 @@ void AttachmentCommands::showPreview()
         return;
     const int request = ++m_previewRequest;
     const QModelIndex current = m_panel->grid()->currentIndex();
-    const QString file = current.isValid() ? fileOf(current.row()) : QString();
+    const QString file = current.isValid()
+                             ? AttachmentStore(m_context.db()).fileOf(storedPathOf(current.row()))
+                             : QString();
     if (file.isEmpty()) {
         m_panel->showPreview(QImage());
         return;

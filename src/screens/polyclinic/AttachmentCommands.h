@@ -32,7 +32,7 @@ private:
     void save();
     void removeCurrent();
     void openRow(int row);
-    QString fileOf(int row) const;
+    QString storedPathOf(int row) const;
     void showPreview();
 
     ClinicContext &m_context;
@@ -41,6 +41,6 @@ private:
     AttachmentPanel *m_panel;
     AttachmentListModel *m_model;
     AttachmentRepository::Scope m_scope;
-    std::optional<AttachmentWorkflow::Copy> m_copy;
+    std::optional<QString> m_chosen; // the file chosen, copied when saved
     int m_previewRequest = 0;
 };

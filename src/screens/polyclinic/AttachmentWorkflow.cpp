@@ -7,6 +7,7 @@
 #include "core/ErrorText.h"
 #include "core/Prompter.h"
 #include "core/Shell.h"
+#include "db/AttachmentStore.h"
 #include "db/ClinicContext.h"
 #include "db/ExaminationRepository.h"
 #include "db/SafeAction.h"
@@ -16,13 +17,12 @@
 
 const AttachmentKind AttachmentKind::Images{
     AttachmentRepository::Table::Images,
-    QStringLiteral("HASTAMUAYENERESIMLERI"),
+    AttachmentFiles::Folder::Images,
     QStringLiteral("RESIM SEÇ"),
     QStringLiteral("Lürfen Önce Resim Seçiniz.."),
     QStringLiteral("Resim Adı Boş Olamaz. Adını Girip Tekrar Deneyiniz..."),
     QStringLiteral("Seçilen Resmi ve kaydı silmek istediğinizden emin misiniz??"),
     QStringLiteral("MUAYENE RESMİ SİL"),
-    "P0037",
     "P0036",
     "P0034",
     "P0035",
@@ -31,13 +31,12 @@ const AttachmentKind AttachmentKind::Images{
 
 const AttachmentKind AttachmentKind::Documents{
     AttachmentRepository::Table::Documents,
-    QStringLiteral("HASTAMUAYENEBELGELERI"),
+    AttachmentFiles::Folder::Documents,
     QStringLiteral("BELGE SEÇ"),
     QStringLiteral("Lürfen Önce Belge Seçiniz.."),
     QStringLiteral("Belge Adı Boş Olamaz. Adını Girip Tekrar Deneyiniz..."),
     QStringLiteral("Seçilen Belgeyi ve kaydı silmek istediğinizden emin misiniz??"),
     QStringLiteral("MUAYENE BELGESİNİ SİL"),
-    "P0038",
     "P0039",
     "P0040",
     "P0041",
@@ -54,10 +53,10 @@ AttachmentWorkflow::AttachmentWorkflow(ClinicContext &context, const Examination
 
 QString AttachmentWorkflow::folder() const
 {
-    return QDir(m_context.db().folder()).filePath(m_kind.folderName);
+    return AttachmentStore(m_context.db()).folderPath(m_kind.folder);
 }
 
-std::optional<AttachmentWorkflow::Copy> AttachmentWorkflow::choose(const QString &typedName)
+std::optional<QString> AttachmentWorkflow::choose(const QString &typedName)
 {
     Prompter &prompter = m_context.prompter();
     if (!m_state.HastaSecildi) {
@@ -72,26 +71,20 @@ std::optional<AttachmentWorkflow::Copy> AttachmentWorkflow::choose(const QString
         prompter.inform(*refusal);
         return std::nullopt;
     }
-    const QString chosen = m_context.choosers().openFile(m_kind.chooseTitle, QString());
-    if (chosen.isEmpty())
+    const std::optional<QString> chosen =
+        AttachmentFiles::choose(prompter, m_context.db().folder(), m_kind.folder, typedName, [&] {
+            return m_context.choosers().openFile(m_kind.chooseTitle, QString());
+        });
+    if (!chosen)
         return std::nullopt;
-    std::optional<Copy> copy;
-    SafeAction::run(prompter, QString::fromLatin1(m_kind.chooseCode), [&] {
-        const QString target = folder();
-        copy = AttachmentFiles::copyInto(target, typedName, chosen);
-        QString told = QStringLiteral("Belgeniz başarıyla %1%2 klasörüne kaydedildi.\r "
-                                      "Veritabanına eklemek için Kaydet düğmesine tıklamanız "
-                                      "gerekir..")
-                           .arg(QDir::toNativeSeparators(target), QString(QDir::separator()));
-        if (const QString note = copy->renamedNote(); !note.isEmpty())
-            told += u'\r' + note;
-        prompter.inform(told);
-    });
-    return copy;
+    prompter.inform(QStringLiteral("Belgeniz seçildi.\r %1%2 klasörüne kopyalanıp veritabanına "
+                                   "eklenmesi için Kaydet düğmesine tıklamanız gerekir..")
+                        .arg(QDir::toNativeSeparators(folder()), QString(QDir::separator())));
+    return chosen;
 }
 
 bool AttachmentWorkflow::save(const QString &typedName, const QString &note,
-                              const std::optional<Copy> &copy)
+                              const std::optional<QString> &chosen)
 {
     Prompter &prompter = m_context.prompter();
     if (!m_state.HastaSecildi) {
@@ -102,44 +95,45 @@ bool AttachmentWorkflow::save(const QString &typedName, const QString &note,
         prompter.inform(m_kind.emptyName);
         return false;
     }
-    if (!copy) {
+    if (!chosen) {
         prompter.inform(m_kind.emptyFile);
-        return false;
-    }
-    if (const std::optional<QString> missing = copy->missing()) {
-        prompter.warn(*missing);
         return false;
     }
     return SafeAction::run(prompter, QString::fromLatin1(m_kind.saveCode), [&] {
         Database &db = m_context.db();
-        Attachment attachment;
-        attachment.Muayene_No =
-            QString::number(ExaminationRepository(db).lastListedNoPlusOne(m_state.patientNo));
-        attachment.Hasta_No = QString::number(m_state.patientNo);
-        attachment.DosyaAdi = typedName.trimmed();
-        attachment.DosyaAciklamasi = note;
-        attachment.DosyaTarihi = DateText::toText(m_context.clock().today());
-        attachment.DosyaKonumu = copy->copiedFile;
-        attachment.DosyaKonumu2 = copy->chosenFile;
-        attachment.PROTOKOL_NO = m_state.protocolNo;
-        AttachmentRepository(db, m_kind.table).add(attachment);
-        prompter.inform(QStringLiteral("Veritabanına başarıyla kaydedildi. "));
+        const AttachmentFiles::Copy copy = AttachmentStore(db).add(
+            m_kind.folder, typedName, *chosen, [&](const AttachmentFiles::Copy &made) {
+                Attachment attachment;
+                attachment.Muayene_No = QString::number(
+                    ExaminationRepository(db).lastListedNoPlusOne(m_state.patientNo));
+                attachment.Hasta_No = QString::number(m_state.patientNo);
+                attachment.DosyaAdi = typedName.trimmed();
+                attachment.DosyaAciklamasi = note;
+                attachment.DosyaTarihi = DateText::toText(m_context.clock().today());
+                attachment.DosyaKonumu = made.stored;
+                attachment.DosyaKonumu2 = *chosen;
+                attachment.PROTOKOL_NO = m_state.protocolNo;
+                AttachmentRepository(db, m_kind.table).add(attachment);
+            });
+        prompter.inform(copy.savedText());
     });
 }
 
-bool AttachmentWorkflow::remove(qint64 no, const QString &file)
+bool AttachmentWorkflow::remove(qint64 no, const QString &stored)
 {
     Prompter &prompter = m_context.prompter();
     if (!prompter.ask(m_kind.deleteQuestion))
         return false;
     return SafeAction::run(prompter, QStringLiteral("P0052"), [&] {
-        prompter.inform(AttachmentFiles::removeCopy(file));
-        AttachmentRepository(m_context.db(), m_kind.table).remove(no);
+        Database &db = m_context.db();
+        prompter.inform(AttachmentStore(db).remove(
+            stored, [&] { AttachmentRepository(db, m_kind.table).remove(no); }));
     });
 }
 
-void AttachmentWorkflow::open(const QString &file)
+void AttachmentWorkflow::open(const QString &stored)
 {
+    const QString file = AttachmentStore(m_context.db()).fileOf(stored);
     if (!m_context.shell().open(file))
         m_context.prompter().warn(ErrorText::trapped(
             QString::fromLatin1(m_kind.openCode),

@@ -13,13 +13,12 @@ struct ExaminationState;
 struct AttachmentKind
 {
     AttachmentRepository::Table table;
-    QString folderName;
+    AttachmentFiles::Folder folder;
     QString chooseTitle;
     QString emptyFile;
     QString emptyName;
     QString deleteQuestion;
     QString deleteAction;
-    const char *chooseCode;
     const char *saveCode;
     const char *nameFilterCode;
     const char *allCode;
@@ -31,29 +30,30 @@ struct AttachmentKind
 };
 
 // Attaching files to the examination in progress: the chosen file is copied into the clinic
-// folder in use (so every workstation reaches it) under the typed name, the copy is recorded,
-// opened with the desktop's application, and deleted with its record.
+// folder in use (so every workstation reaches it) under the typed name as its record is saved,
+// opened with the desktop's application, and deleted with the last record naming it.
 class AttachmentWorkflow
 {
 public:
-    // A chosen file and its copy, waiting for "KAYDET".
-    using Copy = AttachmentFiles::Copy;
-
     AttachmentWorkflow(ClinicContext &context, const ExaminationState &state,
                        const AttachmentKind &kind);
 
     // The kind's folder in the clinic folder in use.
     QString folder() const;
 
-    // The checks, the file dialog and the copy; none when stopped or failed (the user was told
-    // why). A name already taken in the folder gets a number; the user is told the name used.
-    std::optional<Copy> choose(const QString &typedName);
-    // Records the copy for the examination; true when recorded and the user was told so.
-    bool save(const QString &typedName, const QString &note, const std::optional<Copy> &copy);
-    // Asks, then deletes the file and its record (the record also when the file could not be
-    // deleted, saying so). True when the record was deleted.
-    bool remove(qint64 no, const QString &file);
-    void open(const QString &file);
+    // The checks and the file dialog: the chosen file, waiting for "KAYDET"; none when stopped
+    // (the user was told why). Nothing is copied yet.
+    std::optional<QString> choose(const QString &typedName);
+    // Copies the chosen file and records it for the examination, both or neither; true when
+    // recorded and the user was told so. A name already taken in the folder gets a number; the
+    // user is told the name used.
+    bool save(const QString &typedName, const QString &note, const std::optional<QString> &chosen);
+    // Asks, then deletes the record and its file (the file only when it is the record's alone
+    // in the clinic's attachment folders; the user is told what became of it). True when the
+    // record was deleted.
+    bool remove(qint64 no, const QString &stored);
+    // Opens the file a record's stored path names.
+    void open(const QString &stored);
 
 private:
     ClinicContext &m_context;

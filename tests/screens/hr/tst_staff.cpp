@@ -250,35 +250,63 @@ private slots:
         const QString chosen = scan(QStringLiteral("scan.pdf"));
         m_clinic->choosers.answers = {chosen, chosen};
         StaffWorkflow staff = workflow();
-        const auto copy = staff.chooseDocument(contract);
-        QVERIFY(copy);
+        const std::optional<QString> first = staff.chooseDocument(contract);
+        QCOMPARE(first, std::optional<QString>(chosen));
         const QString folder = QDir(m_clinic->folder()).filePath(QStringLiteral("BELGE/PERSONEL"));
-        QCOMPARE(copy->copiedFile, QDir(folder).filePath(QStringLiteral("SÖZLEŞME.pdf")));
-        QVERIFY(QFile::exists(copy->copiedFile));
         QVERIFY(m_clinic->prompter.lastText().startsWith(
-            QStringLiteral("Belgeniz başarıyla %1 klasörüne kaydedildi.")
+            QStringLiteral("Belgeniz seçildi.\r %1 klasörüne")
                 .arg(QDir::toNativeSeparators(folder))));
-        QVERIFY(staff.saveDocument(contract, copy));
+        // Copied only as its row is saved.
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(staff.saveDocument(contract, first));
         QCOMPARE(m_clinic->prompter.lastText(),
                  QStringLiteral("Veritabanına başarıyla kaydedildi. "));
+        const QString copy = QDir(folder).filePath(QStringLiteral("SÖZLEŞME.pdf"));
+        QVERIFY(QFile::exists(copy));
 
         // A second SÖZLEŞME never replaces the first one's file.
-        const auto second = staff.chooseDocument(contract);
-        QVERIFY(second);
-        QCOMPARE(QFileInfo(second->copiedFile).fileName(), QStringLiteral("SÖZLEŞME (2).pdf"));
+        QVERIFY(staff.saveDocument(contract, staff.chooseDocument(contract)));
+        QVERIFY2(m_clinic->prompter.lastText().endsWith(
+                     QStringLiteral("\"SÖZLEŞME (2).pdf\" adıyla kaydedildi.")),
+                 qPrintable(m_clinic->prompter.lastText()));
+        const QString second = QDir(folder).filePath(QStringLiteral("SÖZLEŞME (2).pdf"));
+        QVERIFY(QFile::exists(second));
 
         // The list opens the copy, and deleting the row deletes it.
-        const QVariantList row =
-            db().readRows(StaffRepository(db()).listing(Register::Documents, {})).values.value(0);
-        QCOMPARE(row.value(4).toString(), copy->copiedFile);
+        QVariantList row;
+        for (const QVariantList &listed :
+             db().readRows(StaffRepository(db()).listing(Register::Documents, {})).values)
+            if (listed.value(4) == QStringLiteral("BELGE/PERSONEL/SÖZLEŞME.pdf"))
+                row = listed;
+        QVERIFY(!row.isEmpty());
         staff.openDocument(row.value(4).toString());
-        QCOMPARE(m_clinic->shell.opened, QStringList(copy->copiedFile));
+        QCOMPARE(m_clinic->shell.opened, QStringList(copy));
         m_clinic->prompter.answer({true});
-        QVERIFY(staff.remove(Register::Documents, row.value(5).toLongLong(), copy->copiedFile));
-        QCOMPARE(m_clinic->prompter.lastText(), QDir::toNativeSeparators(copy->copiedFile) +
-                                                    QStringLiteral(" başarıyla silindi."));
-        QVERIFY(!QFile::exists(copy->copiedFile));
-        QVERIFY(QFile::exists(second->copiedFile));
+        QVERIFY(
+            staff.remove(Register::Documents, row.value(5).toLongLong(), row.value(4).toString()));
+        QCOMPARE(m_clinic->prompter.lastText(),
+                 QDir::toNativeSeparators(copy) + QStringLiteral(" başarıyla silindi."));
+        QVERIFY(!QFile::exists(copy));
+        QVERIFY(QFile::exists(second));
+    }
+
+    // A document row naming a file outside the clinic's attachment folders loses only the row.
+    void deletingADocumentKeepsAFileOutsideItsFolder()
+    {
+        const QString outside = scan(QStringLiteral("notlar.txt"));
+        StaffDocument document;
+        document.CalisanAdi = QStringLiteral("AYŞE KAYA");
+        document.DosyaAdi = QStringLiteral("eski");
+        document.DosyaKonumu = outside;
+        const qint64 no = StaffRepository(db()).addDocument(document);
+        m_clinic->prompter.answer({true});
+        QVERIFY(workflow().remove(Register::Documents, no, outside));
+        QCOMPARE(m_clinic->prompter.lastText(),
+                 QDir::toNativeSeparators(outside) +
+                     QStringLiteral(" klinik klasörünün ek klasörlerinde olmadığından silinmedi; "
+                                    "yalnız kayıt silindi."));
+        QVERIFY(QFile::exists(outside));
+        QCOMPARE(db().scalar(QStringLiteral("SELECT count(*) FROM PersonelDosyalari")).toInt(), 0);
     }
 
     void documentRefusals_data()
