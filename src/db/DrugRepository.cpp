@@ -1,0 +1,29 @@
+#include "DrugRepository.h"
+
+#include "db/Database.h"
+
+#include <QSqlRecord>
+
+std::optional<CatalogDrug> DrugRepository::first(const QString &where, const QVariant &value) const
+{
+    const QList<QSqlRecord> rows =
+        m_db.records(QStringLiteral("SELECT no, ilacAdi, etkenMadde, ilacSinifi, gebelikUyarisi "
+                                    "FROM ilacListesi WHERE %1 = ? ORDER BY no LIMIT 1")
+                         .arg(where),
+                     {value});
+    if (rows.isEmpty())
+        return std::nullopt;
+    const QSqlRecord &row = rows.first();
+    return CatalogDrug{row.value(0).toLongLong(), row.value(1).toString(), row.value(2).toString(),
+                       row.value(3).toString(), DrugSafety::pregnancyOf(row.value(4).toInt())};
+}
+
+std::optional<CatalogDrug> DrugRepository::find(qint64 no) const
+{
+    return first(QStringLiteral("no"), no);
+}
+
+std::optional<CatalogDrug> DrugRepository::findByName(const QString &name) const
+{
+    return first(QStringLiteral("ilacAdi"), name);
+}
