@@ -75,6 +75,8 @@ TFormReceteOlustur::TFormReceteOlustur(ClinicContext &context, const Examination
     // The drug lines take the room the screen is given; the memos keep their height.
     m_ui->mainLayout->setStretchFactor(grid, 1);
     resize(900, 620);
+    // Designed for a 1366 pixel screen; a wider one gives the drug lines more room.
+    ScreenLauncher::scaleToScreen(this, {1300, 1300, 1366});
 }
 
 TFormReceteOlustur::~TFormReceteOlustur() = default;
