@@ -4,6 +4,18 @@
 
 #include <QSqlRecord>
 
+namespace {
+
+Database::Fields fieldsOf(const CatalogDrug &drug)
+{
+    return {{QStringLiteral("ilacAdi"), drug.ilacAdi},
+            {QStringLiteral("etkenMadde"), drug.etkenMadde},
+            {QStringLiteral("ilacSinifi"), drug.ilacSinifi},
+            {QStringLiteral("gebelikUyarisi"), int(drug.gebelikUyarisi)}};
+}
+
+} // namespace
+
 std::optional<CatalogDrug> DrugRepository::first(const QString &where, const QVariant &value) const
 {
     const QList<QSqlRecord> rows =
@@ -26,4 +38,25 @@ std::optional<CatalogDrug> DrugRepository::find(qint64 no) const
 std::optional<CatalogDrug> DrugRepository::findByName(const QString &name) const
 {
     return first(QStringLiteral("ilacAdi"), name);
+}
+
+qint64 DrugRepository::add(const CatalogDrug &drug)
+{
+    return m_db.insert(QStringLiteral("ilacListesi"), fieldsOf(drug));
+}
+
+bool DrugRepository::change(const CatalogDrug &drug)
+{
+    return m_db.update(QStringLiteral("ilacListesi"), fieldsOf(drug), QStringLiteral("no = ?"),
+                       {drug.no}) > 0;
+}
+
+SqlStatement DrugRepository::listQuery(const QString &text)
+{
+    const QString select = QStringLiteral(
+        "SELECT ilacAdi, etkenMadde, ilacSinifi, gebelikUyarisi, no FROM ilacListesi ");
+    const QString order = QStringLiteral("ORDER BY ilacAdi COLLATE TURKCE");
+    if (text.isEmpty())
+        return SqlStatement{select + order, {}};
+    return SqlStatement{select + QStringLiteral("WHERE trcontains(ilacAdi, ?) ") + order, {text}};
 }

@@ -4,7 +4,6 @@
 #include "core/DrugSafety.h"
 #include "core/PregnancyDating.h"
 #include "core/Prompter.h"
-#include "db/CatalogRepository.h"
 #include "db/ClinicContext.h"
 #include "db/DiagnosisRepository.h"
 #include "db/PatientRepository.h"
@@ -235,21 +234,4 @@ ReportDocument PrescriptionWorkflow::storedDocument(const QString &code, bool wi
         print.lines.append({line.ILAC_ADI, line.ILAC_ADET, line.ILAC_KULLANIM});
     return PrescriptionReport::build(ClinicIdentity::load(m_context.db()), print,
                                      m_context.clock().now());
-}
-
-bool PrescriptionWorkflow::addDrug(ClinicContext &context, const QString &name,
-                                   const QString &ingredient)
-{
-    if (name.trimmed().isEmpty()) {
-        context.prompter().inform(QStringLiteral("İLAÇ ADI BOŞ OLAMAZ."));
-        return false;
-    }
-    if (ingredient.trimmed().isEmpty()) {
-        context.prompter().inform(QStringLiteral("İLAÇ ETKEN MADDE BOŞ OLAMAZ."));
-        return false;
-    }
-    CatalogRepository(context.db(), CatalogRepository::Drugs)
-        .add(name.trimmed(), ingredient.trimmed());
-    context.prompter().inform(QStringLiteral("İlaç Başarıyla Eklendi."));
-    return true;
 }

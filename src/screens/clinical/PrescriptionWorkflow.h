@@ -47,9 +47,6 @@ public:
     // A stored prescription, with or without the diagnoses stored on its lines.
     ReportDocument storedDocument(const QString &code, bool withDiagnoses) const;
 
-    // Adds a drug to the catalogue after the checks; true when added.
-    static bool addDrug(ClinicContext &context, const QString &name, const QString &ingredient);
-
 private:
     bool checksPass();
     Prescription context() const;

@@ -5,6 +5,7 @@
 #include "reports/ReportPaginator.h"
 #include "reports/ReportRenderer.h"
 #include "screens/clinical/DraftLinesModel.h"
+#include "screens/clinical/DrugCatalogueWorkflow.h"
 #include "screens/clinical/PrescriptionWorkflow.h"
 #include "screens/clinical/TFormReceteOlustur.h"
 #include "screens/polyclinic/ExaminationState.h"
@@ -596,12 +597,10 @@ private slots:
     void drugCatalogueEntries()
     {
         ClinicFixture clinic;
-        QVERIFY(!PrescriptionWorkflow::addDrug(clinic.context(), QStringLiteral(" "),
-                                               QStringLiteral("Demir")));
-        QVERIFY(
-            !PrescriptionWorkflow::addDrug(clinic.context(), QStringLiteral("Ferro"), QString()));
-        QVERIFY(PrescriptionWorkflow::addDrug(clinic.context(), QStringLiteral("Ferro Kendi"),
-                                              QStringLiteral("Demir sülfat")));
+        QVERIFY(!DrugCatalogueWorkflow::store(clinic.context(), {0, " ", "Demir", {}, {}}));
+        QVERIFY(!DrugCatalogueWorkflow::store(clinic.context(), {0, "Ferro", "", {}, {}}));
+        QVERIFY(DrugCatalogueWorkflow::store(clinic.context(),
+                                             {0, "Ferro Kendi", "Demir sülfat", {}, {}}));
         QCOMPARE(clinic.prompter.texts(),
                  (QStringList{QStringLiteral("İLAÇ ADI BOŞ OLAMAZ."),
                               QStringLiteral("İLAÇ ETKEN MADDE BOŞ OLAMAZ."),
