@@ -491,7 +491,7 @@ void addPrescriptionSave(BenchClinic &clinic)
         DiagnosisSearchWorkflow(ctx, examination)
             .attach(QStringLiteral("Z34.0"), QStringLiteral("Normal ilk gebeliğin takibi"));
         PrescriptionWorkflow prescriptions(ctx, examination);
-        const std::optional<Prescription> prescription = prescriptions.startNew();
+        std::optional<Prescription> prescription = prescriptions.startNew();
         if (!prescription) {
             failed(state, clinic.prompter);
             return;
@@ -503,7 +503,7 @@ void addPrescriptionSave(BenchClinic &clinic)
             laps.pause();
             for (const char *drug : {"Folik Asit 5 mg Tablet", "Demir Sülfat 80 mg Tablet",
                                      "Progesteron 200 mg Vajinal Kapsül"})
-                prescriptions.addLine(QString::fromUtf8(drug));
+                prescriptions.addLine(QString::fromUtf8(drug), *prescription);
             laps.resume();
             if (!prescriptions.save(*prescription)) {
                 if (!failed(state, clinic.prompter))

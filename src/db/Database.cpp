@@ -335,6 +335,7 @@ void Database::createSchema(Database &db)
         }
         StarterData::loadDiagnoses(db);
         StarterData::loadDrugs(db);
+        StarterData::classifyDrugs(db);
         StarterData::loadPrescriptionWordings(db);
         db.m_dialect->setSchemaVersion(db, SchemaVersion);
     });

@@ -25,7 +25,7 @@ class Database
 {
 public:
     // The version this program's schema has; an older database is migrated when it is opened.
-    static constexpr int SchemaVersion = 12;
+    static constexpr int SchemaVersion = 13;
     static constexpr int ApplicationId = 0x4B4F5256; // "KORV": marks a clinic database
     static constexpr int BusyTimeoutMs = 5000;
 

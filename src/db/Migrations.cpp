@@ -223,6 +223,26 @@ void ledgerCancellations(Database &db)
         "WHERE (\"ISLEM_ADI\" IS NULL OR \"ISLEM_ADI\" = '') AND \"TUTAR\" IS NULL"));
 }
 
+// Version 13: prescribing warnings. A drug carries its class and what its label says of
+// pregnancy; the starter list's drugs (and any of the clinic's with the same active ingredient)
+// get theirs. The warnings shown while a prescription was written are kept with the doctor's
+// answers.
+void prescribingWarnings(Database &db)
+{
+    const bool postgres = db.dialect().engine() == SqlDialect::Engine::Postgres;
+    const auto run = [&](const QString &statement) {
+        db.exec(postgres ? PostgresDialect::translated(statement) : statement);
+    };
+    run(QStringLiteral("ALTER TABLE \"ilacListesi\" ADD COLUMN \"ilacSinifi\" VARCHAR(255)"));
+    run(QStringLiteral("ALTER TABLE \"ilacListesi\" ADD COLUMN \"gebelikUyarisi\" INTEGER"));
+    run(QStringLiteral("CREATE TABLE \"RECETE_UYARILARI\" (\"no\" INTEGER PRIMARY KEY "
+                       "AUTOINCREMENT, \"ReceteKodu\" VARCHAR(255), \"ILAC_ADI\" VARCHAR(255), "
+                       "\"UYARI\" TEXT, \"CEVAP\" VARCHAR(255), \"Kayit\" STAMP_TEXT)"));
+    run(QStringLiteral("CREATE INDEX \"ix_RECETE_UYARILARI_ReceteKodu\" ON \"RECETE_UYARILARI\" "
+                       "(\"ReceteKodu\")"));
+    StarterData::classifyDrugs(db);
+}
+
 } // namespace
 
 const QList<Step> &steps()
@@ -239,6 +259,7 @@ const QList<Step> &steps()
         {10, QStringLiteral("mesajı yazan iş istasyonu"), chatStation},
         {11, QStringLiteral("genel özet için günlük toplamlar"), dailyTotals},
         {12, QStringLiteral("hasta çizelgesinde iptal kayıtları"), ledgerCancellations},
+        {13, QStringLiteral("reçetede alerji ve gebelik uyarıları"), prescribingWarnings},
     };
     return list;
 }

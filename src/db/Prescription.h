@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,15 @@ struct DraftLine
     QString Adet;
     QString KullanimSekli;
     QString barkod; // the line's running number as text
+};
+
+// A warning the doctor was asked about while adding a drug, and the answer: prescribed anyway
+// or left out (RECETE_UYARILARI).
+struct PrescriptionWarning
+{
+    QString drugName;
+    QString text;
+    bool prescribed = false;
 };
 
 // What a prescription is written for and with: the context the prescription screen holds,
@@ -29,6 +39,12 @@ struct Prescription
     QStringList diagnosisLines;
     QString note;
     QString diagnosisText;
+    // The patient's allergy note, and the pregnancy's age by the S.A.T ("14 Haftalık 2 Günlük ")
+    // when the dating says she is pregnant, else empty: what the drugs are checked against.
+    QString allergies;
+    QString pregnancyWeeks;
+    // The warnings answered since the screen opened; stored with the prescription.
+    QList<PrescriptionWarning> warnings;
 
     // Set for a prescription opened for change.
     QString code;

@@ -146,11 +146,25 @@ void PrescriptionRepository::insertLines(const Prescription &prescription, const
     }
 }
 
+void PrescriptionRepository::insertWarnings(const Prescription &prescription, const QString &code,
+                                            const QDateTime &now)
+{
+    for (const PrescriptionWarning &warning : prescription.warnings)
+        m_db.insert(QStringLiteral("RECETE_UYARILARI"),
+                    {{QStringLiteral("ReceteKodu"), code},
+                     {QStringLiteral("ILAC_ADI"), warning.drugName},
+                     {QStringLiteral("UYARI"), warning.text},
+                     {QStringLiteral("CEVAP"),
+                      warning.prescribed ? QStringLiteral("Evet") : QStringLiteral("Hayır")},
+                     {QStringLiteral("Kayit"), DateText::toSqlStamp(now)}});
+}
+
 QString PrescriptionRepository::save(const Prescription &prescription, const QDateTime &now)
 {
     return m_db.transaction([&] {
         QString code = nextCode();
         insertLines(prescription, code, now.date(), now);
+        insertWarnings(prescription, code, now);
         m_db.insert(QStringLiteral("ANA_Receteler"),
                     commonFields(prescription, code, now.date(), now) +
                         Database::Fields{{QStringLiteral("PROTOKOL_NO"), prescription.protocolNo},
@@ -172,6 +186,7 @@ void PrescriptionRepository::update(const Prescription &prescription, const QDat
         m_db.exec(QStringLiteral("DELETE FROM Receteler WHERE ReceteKodu = ?"),
                   {prescription.code});
         insertLines(prescription, prescription.code, prescription.date, now);
+        insertWarnings(prescription, prescription.code, now);
     });
 }
 
@@ -180,6 +195,7 @@ void PrescriptionRepository::remove(const QString &code)
     m_db.transaction([&] {
         m_db.exec(QStringLiteral("DELETE FROM Receteler WHERE ReceteKodu = ?"), {code});
         m_db.exec(QStringLiteral("DELETE FROM ANA_Receteler WHERE ReceteKodu = ?"), {code});
+        m_db.exec(QStringLiteral("DELETE FROM RECETE_UYARILARI WHERE ReceteKodu = ?"), {code});
     });
 }
 
@@ -196,6 +212,18 @@ SqlStatement PrescriptionRepository::headersQuery(qint64 patientNo, const QStrin
     }
     statement.sql += QStringLiteral(" ORDER BY no");
     return statement;
+}
+
+QList<PrescriptionWarning> PrescriptionRepository::warnings(const QString &code) const
+{
+    QList<PrescriptionWarning> warnings;
+    for (const QSqlRecord &row :
+         m_db.records(QStringLiteral("SELECT ILAC_ADI, UYARI, CEVAP FROM RECETE_UYARILARI WHERE "
+                                     "ReceteKodu = ? ORDER BY no"),
+                      {code}))
+        warnings.append({row.value(0).toString(), row.value(1).toString(),
+                         row.value(2).toString() == QStringLiteral("Evet")});
+    return warnings;
 }
 
 std::optional<PrescriptionHeader> PrescriptionRepository::header(const QString &code) const

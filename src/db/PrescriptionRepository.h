@@ -50,15 +50,17 @@ public:
     // number plus one.
     qint64 nextExaminationNo() const;
 
-    // Stores the drafts as a new prescription and returns its code, taken inside the write so
+    // Stores the drafts as a new prescription, with the warnings answered while it was written,
+    // and returns its code, taken inside the write so
     // that no two prescriptions ever share one (also after a deleted prescription). Throws
     // DatabaseError, writing nothing, when there are no drafts.
     QString save(const Prescription &prescription, const QDateTime &now);
     // Rewrites the opened prescription's own lines from the drafts, keeping its code and date,
-    // and stores both memos in its header. Throws DatabaseError, changing nothing, when there
-    // are no drafts or the prescription is gone.
+    // stores both memos in its header and adds the warnings answered since it was opened.
+    // Throws DatabaseError, changing nothing, when there are no drafts or the prescription is
+    // gone.
     void update(const Prescription &prescription, const QDateTime &now);
-    // Removes a prescription's lines and header.
+    // Removes a prescription's lines, header and warnings.
     void remove(const QString &code);
 
     // The headers of a patient's prescriptions, of one visit when protocolNo is given. Columns:
@@ -66,10 +68,13 @@ public:
     SqlStatement headersQuery(qint64 patientNo, const QString &protocolNo = QString()) const;
     std::optional<PrescriptionHeader> header(const QString &code) const;
     QList<PrescriptionLine> lines(const QString &code) const;
+    QList<PrescriptionWarning> warnings(const QString &code) const;
 
 private:
     void insertLines(const Prescription &prescription, const QString &code, const QDate &date,
                      const QDateTime &now);
+    void insertWarnings(const Prescription &prescription, const QString &code,
+                        const QDateTime &now);
     QString nextCode() const;
 
     Database &m_db;

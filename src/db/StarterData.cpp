@@ -54,6 +54,18 @@ void loadDrugs(Database &db)
     });
 }
 
+void classifyDrugs(Database &db)
+{
+    forEachRow(QStringLiteral(":/db/data/ilac_siniflari.tsv"), 3, [&db](const QStringList &row) {
+        db.update(QStringLiteral("ilacListesi"),
+                  {{QStringLiteral("ilacSinifi"), row[1].trimmed()},
+                   {QStringLiteral("gebelikUyarisi"), row[2].toInt()}},
+                  QStringLiteral("\"etkenMadde\" = ? AND (\"ilacSinifi\" IS NULL OR \"ilacSinifi\" "
+                                 "= '') AND coalesce(\"gebelikUyarisi\", 0) = 0"),
+                  {row[0].trimmed()});
+    });
+}
+
 void loadPrescriptionWordings(Database &db)
 {
     struct Vocabulary

@@ -15,6 +15,9 @@ QString text(const QString &resourcePath);
 void loadDiagnoses(Database &db);
 // The drug catalogue by generic name: favourite flag, drug name, active ingredient.
 void loadDrugs(Database &db);
+// The class and pregnancy warning of the catalogue's drugs whose active ingredient the starter
+// list knows, where no class and warning are set yet.
+void classifyDrugs(Database &db);
 // The dose and usage wordings of prescriptions, each into its vocabulary when that is empty.
 void loadPrescriptionWordings(Database &db);
 

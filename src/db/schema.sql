@@ -194,7 +194,11 @@ CREATE TABLE "ilacListesi" (
     "barkod" VARCHAR(255),
     "ilacAdi" VARCHAR(255),
     "etkenMadde" VARCHAR(255),
-    "favori" INTEGER
+    "favori" INTEGER,
+    -- The drug's class (a code of core/DrugSafety, empty: none) and what its label says of
+    -- pregnancy (0 nothing, 1 to be avoided, 2 contraindicated): the prescription's warnings.
+    "ilacSinifi" VARCHAR(255),
+    "gebelikUyarisi" INTEGER
 )
 ;
 CREATE TABLE "ANA_Receteler" (
@@ -238,6 +242,17 @@ CREATE TABLE "Receteler" (
     "HASTA_TANI6" VARCHAR(255),
     "DosyaNo" VARCHAR(255),
     "PROTOKOL_NO" VARCHAR(255)
+)
+;
+-- The allergy and pregnancy warnings shown while a prescription was written, with the doctor's
+-- answer ("Evet": the drug was prescribed anyway, "Hayır": it was left out).
+CREATE TABLE "RECETE_UYARILARI" (
+    "no" INTEGER PRIMARY KEY AUTOINCREMENT,
+    "ReceteKodu" VARCHAR(255),
+    "ILAC_ADI" VARCHAR(255),
+    "UYARI" TEXT,
+    "CEVAP" VARCHAR(255),
+    "Kayit" STAMP_TEXT
 )
 ;
 CREATE TABLE "GeciciRecete" (
@@ -588,6 +603,8 @@ CREATE INDEX "ix_ANA_Receteler_Tarih" ON "ANA_Receteler" ("Tarih")
 CREATE INDEX "ix_Receteler_ReceteKodu" ON "Receteler" ("ReceteKodu")
 ;
 CREATE INDEX "ix_Receteler_PROTOKOL_NO" ON "Receteler" ("PROTOKOL_NO")
+;
+CREATE INDEX "ix_RECETE_UYARILARI_ReceteKodu" ON "RECETE_UYARILARI" ("ReceteKodu")
 ;
 CREATE INDEX "ix_EPIKRIZ_PROTOKOL_NO" ON "EPIKRIZ" ("PROTOKOL_NO")
 ;

@@ -189,6 +189,7 @@ void removeTotals(Database &db)
     db.exec(QStringLiteral("DROP TABLE \"GUNLUK_OZET\""));
     db.exec(QStringLiteral("DROP TABLE \"GUNLUK_OZET_HIZMET\""));
     TestSql::removeLedgerCancellations(db);
+    TestSql::removePrescribingWarnings(db);
     db.dialect().setSchemaVersion(db, 10);
 }
 

@@ -372,6 +372,7 @@ private slots:
         const qint64 fatma = patient(QStringLiteral("FATMA"), QStringLiteral("10000000146"));
         db().transaction([&] {
             TestSql::removeLedgerCancellations(db());
+            TestSql::removePrescribingWarnings(db());
             db().dialect().setSchemaVersion(db(), 11);
         });
         // The rows as the program of version 11 wrote them.

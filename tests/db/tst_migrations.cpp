@@ -256,6 +256,51 @@ private slots:
         QCOMPARE(drugs(own), QStringList{"KLİNİĞİN İLACI|Etken|"});
     }
 
+    // An older clinic's drugs get their class and pregnancy warning by their active ingredient,
+    // as a new clinic's starter list has them; the prescriptions' warnings get their table.
+    void drugWarningsInAnOlderClinic()
+    {
+        ClinicFixture fresh;
+        const auto classified = [](const QString &file) {
+            return RawFile(file).column(QStringLiteral(
+                "SELECT ilacAdi, ilacSinifi, gebelikUyarisi FROM ilacListesi ORDER BY no"));
+        };
+        const QStringList starter = classified(fresh.db().filePath());
+        QVERIFY(starter.contains(QStringLiteral("Misoprostol 200 mcg Tablet|PROSTAGLANDIN|2")));
+        QVERIFY(starter.contains(
+            QStringLiteral("Amoksisilin + Klavulanik Asit 1000 mg Film Tablet|PENISILIN|0")));
+        QVERIFY(starter.contains(QStringLiteral("İbuprofen 400 mg Film Tablet|NSAII|1")));
+        QVERIFY(starter.contains(QStringLiteral("Folik Asit 5 mg Tablet||")));
+
+        QTemporaryDir emptyDir;
+        const QString empty = copyOfFixture(emptyDir);
+        openAndClose(emptyDir.path());
+        QCOMPARE(classified(empty), starter);
+        for (const QString &table :
+             {QStringLiteral("ilacListesi"), QStringLiteral("RECETE_UYARILARI")}) {
+            QCOMPARE(RawFile(empty).shape(table).columns,
+                     RawFile(fresh.db().filePath()).shape(table).columns);
+            QCOMPARE(RawFile(empty).shape(table).indexes,
+                     RawFile(fresh.db().filePath()).shape(table).indexes);
+        }
+
+        QTemporaryDir ownDir;
+        const QString own = copyOfFixture(ownDir);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                         QStringLiteral("kendi-ilaclari"));
+            raw.setDatabaseName(own);
+            QVERIFY(raw.open());
+            QSqlQuery insert(raw);
+            QVERIFY(insert.exec(QStringLiteral("INSERT INTO ilacListesi (ilacAdi, etkenMadde) "
+                                               "VALUES ('CYTOTEC', 'Misoprostol'), "
+                                               "('KLİNİĞİN İLACI', 'Etken')")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("kendi-ilaclari"));
+        openAndClose(ownDir.path());
+        QCOMPARE(classified(own), (QStringList{"CYTOTEC|PROSTAGLANDIN|2", "KLİNİĞİN İLACI||"}));
+    }
+
     // The dose and usage wordings of a new clinic; an older clinic gets them in each
     // vocabulary it left empty, and keeps its own.
     void starterWordingsOnlyIntoEmptyVocabularies()

@@ -113,16 +113,19 @@ static const char *const expectedTables[][2] = {
 // Columns the program adds to the data model: each draft row names the workstation it
 // belongs to, so two examination screens never see each other's drafts; the SMS settings
 // keep the address of the provider's gateway; a charge's note row names its charge, and a
-// counter-entry the ledger row it cancels and why.
+// counter-entry the ledger row it cancels and why; a drug carries its class and its pregnancy
+// warning for the prescription's warnings.
 static const char *const addedColumns[][2] = {
     {"gecici_ICD_MUAYENE", "ISTASYON:Text"},
     {"GeciciRecete", "ISTASYON:Text"},
     {"SMS_AYARI", "API_SUNUCU:Text API_YOLU:Text"},
     {"ODEME_CIZELGESI", "ISLEM_ID:Long IPTAL_EDILEN_ID:Long IPTAL_NEDENI:Text"},
+    {"ilacListesi", "ilacSinifi:Text gebelikUyarisi:Long"},
 };
 
-// Tables the program adds to the data model: the log of every SMS it tried to send, and the
-// general summary's totals per day and per day and service.
+// Tables the program adds to the data model: the log of every SMS it tried to send, the
+// general summary's totals per day and per day and service, and the warnings answered while
+// prescriptions were written.
 static const char *const addedTables[][2] = {
     {"SMS_GECMISI",
      "ID:AutoNumber ZAMAN:Stamp TUR:Text TELEFON:Text MESAJ:Text SONUC:Text HTTP_DURUM:Long"},
@@ -130,6 +133,8 @@ static const char *const addedTables[][2] = {
                     "KABUL_GELMEYEN:Long MUAYENE:Long MUAYENE_KONTROL:Long MUAYENE_FATURALI:Long "
                     "MUAYENE_FATURASIZ:Long FATURA_TUTARI:Currency RECETE:Long"},
     {"GUNLUK_OZET_HIZMET", "TARIH:Date HIZMET_NO:Long MUAYENE:Long"},
+    {"RECETE_UYARILARI",
+     "no:AutoNumber ReceteKodu:Text ILAC_ADI:Text UYARI:Memo CEVAP:Text Kayit:Stamp"},
 };
 
 class TestSchema : public QObject

@@ -36,6 +36,7 @@ private:
                                    .arg(screen.width())
                                    .arg(screen.height()));
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        const QString windowName = QLatin1String(name);
         QVERIFY2(window->width() <= room.width() && window->height() <= room.height(),
                  qPrintable(QStringLiteral("%1: %2×%3 on %4×%5")
                                 .arg(QLatin1String(name))
@@ -53,6 +54,23 @@ private:
         for (QTableView *grid : window->findChildren<QTableView *>()) {
             if (!grid->isVisible() || !grid->model())
                 continue;
+            // The drug catalogue's names are read whole: the strengths of one drug differ only
+            // at their ends.
+            int amoxiclav = 0;
+            for (int row = 0;
+                 windowName == QLatin1String("TFormilacListesi") && row < grid->model()->rowCount();
+                 ++row) {
+                const QModelIndex drug = grid->model()->index(row, 0);
+                if (!drug.data().toString().startsWith(QStringLiteral("Amoksisilin + Klavulanik")))
+                    continue;
+                ++amoxiclav;
+                QVERIFY2(grid->horizontalHeader()->sectionSize(0) >=
+                             grid->sizeHintForIndex(drug).width(),
+                         qPrintable(QStringLiteral("%1 cut to %2")
+                                        .arg(drug.data().toString())
+                                        .arg(grid->horizontalHeader()->sectionSize(0))));
+            }
+            QVERIFY(windowName != QLatin1String("TFormilacListesi") || amoxiclav == 3);
             // The worklist shows every column whole without scrolling sideways.
             if (grid->objectName() == QLatin1String("DBGrid6"))
                 QVERIFY2(grid->horizontalScrollBar()->maximum() == 0,
@@ -74,6 +92,14 @@ private:
                                         .arg(needed)));
             }
         }
+        // The catalogues and their entry dialogs use the room of a big screen.
+        const double share = windowName == QLatin1String("TFormilacListesi") ||
+                                     windowName == QLatin1String("TFormICDTESHIS")
+                                 ? 0.6
+                             : windowName.startsWith(QLatin1String("TFormYeni")) ? 0.35
+                                                                                 : 0;
+        QVERIFY2(window->width() >= share * room.width(),
+                 qPrintable(QStringLiteral("%1: %2 wide").arg(windowName).arg(window->width())));
     }
 
 private slots:

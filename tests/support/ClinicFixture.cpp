@@ -116,4 +116,12 @@ void removeLedgerCancellations(Database &db)
                     .arg(Database::quoted(QLatin1String(column))));
 }
 
+void removePrescribingWarnings(Database &db)
+{
+    db.exec(QStringLiteral("DROP TABLE \"RECETE_UYARILARI\""));
+    for (const char *column : {"ilacSinifi", "gebelikUyarisi"})
+        db.exec(QStringLiteral("ALTER TABLE \"ilacListesi\" DROP COLUMN %1")
+                    .arg(Database::quoted(QLatin1String(column))));
+}
+
 } // namespace TestSql

@@ -71,5 +71,8 @@ QString joined(const Database &db, const QString &sql, const QVariantList &param
 // Takes the ledger's cancellations (its link and cancellation columns and their index) out of
 // db, as a clinic of version 11 has it; the version is left to the caller.
 void removeLedgerCancellations(Database &db);
+// Takes the drugs' classes and pregnancy warnings and the prescriptions' warnings out of db, as a
+// clinic of version 12 has it; the version is left to the caller.
+void removePrescribingWarnings(Database &db);
 
 } // namespace TestSql

@@ -97,6 +97,8 @@ EveryScreen::EveryScreen(ClinicFixture &clinic)
     m_appointment.ID = AppointmentRepository(clinic.db()).book(m_appointment).value_or(0);
     m_prescription.patientName = visit.name;
     m_prescription.protocolNo = QStringLiteral("7000000001");
+    m_prescription.allergies = QStringLiteral("Penisilin, sülfa");
+    m_prescription.pregnancyWeeks = QStringLiteral("14 Haftalık 2 Günlük ");
     m_request.patientNo = visit.patientNo;
     m_request.fullName = visit.name;
     staffAndExpenses(clinic);

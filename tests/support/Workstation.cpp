@@ -93,7 +93,7 @@ void Workstation::round(int number)
         std::optional<Prescription> prescription = prescriptions.startNew();
         if (!prescription)
             return false;
-        prescriptions.addLine(QStringLiteral("Folik Asit 5 mg Tablet"));
+        prescriptions.addLine(QStringLiteral("Folik Asit 5 mg Tablet"), *prescription);
         return prescriptions.save(*prescription);
     });
     step(QStringLiteral("muayene"), [&] {

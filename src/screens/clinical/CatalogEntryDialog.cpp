@@ -2,6 +2,9 @@
 
 #include "ui_CatalogEntryDialog.h"
 
+#include "screens/clinical/CatalogSearchScreen.h"
+#include "ui/ScreenLauncher.h"
+
 CatalogEntryDialog::CatalogEntryDialog(const QString &title, const QString &firstLabel,
                                        const QString &secondLabel, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
@@ -15,6 +18,7 @@ CatalogEntryDialog::CatalogEntryDialog(const QString &title, const QString &firs
     connect(m_ui->sBitBtn2, &QPushButton::clicked, this, &QWidget::close);
     connect(m_ui->sEdit1, &QLineEdit::returnPressed, m_ui->sEdit2, qOverload<>(&QWidget::setFocus));
     connect(m_ui->sEdit2, &QLineEdit::returnPressed, this, &CatalogEntryDialog::save);
+    ScreenLauncher::scaleToScreen(this, CatalogSearchScreen::CatalogScreens);
 }
 
 CatalogEntryDialog::~CatalogEntryDialog() = default;

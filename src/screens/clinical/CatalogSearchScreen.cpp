@@ -6,8 +6,8 @@
 #include "db/ClinicContext.h"
 #include "screens/clinical/CatalogModel.h"
 #include "ui/ClinicGrid.h"
+#include "ui/ScreenLauncher.h"
 
-#include <QHeaderView>
 #include <QScrollBar>
 
 CatalogSearchScreen::CatalogSearchScreen(ClinicContext &context,
@@ -33,9 +33,10 @@ CatalogSearchScreen::CatalogSearchScreen(ClinicContext &context,
             [this](const QString &message) { m_context.prompter().warn(message); });
     list(CatalogRepository::Listing::All);
     ClinicGrid::setUp(m_ui->DBGrid1);
-    m_ui->DBGrid1->horizontalHeader()->setSectionResizeMode(CatalogModel::Name,
-                                                            QHeaderView::Stretch);
-    m_ui->DBGrid1->horizontalHeader()->setStretchLastSection(false);
+    // The names are read whole (drugs that differ only in their strength are told apart): the
+    // second column gives up its width first, and a name still too long keeps its end.
+    ClinicGrid::fitWidth(m_ui->DBGrid1, {{CatalogModel::Detail}, CatalogModel::Name});
+    m_ui->DBGrid1->setTextElideMode(Qt::ElideMiddle);
 
     using Listing = CatalogRepository::Listing;
     connect(m_ui->sEdit1, &QLineEdit::textEdited, this,
@@ -52,7 +53,8 @@ CatalogSearchScreen::CatalogSearchScreen(ClinicContext &context,
     });
     connect(m_ui->sBitBtn1, &QPushButton::clicked, this, [this] { openAddDialog(); });
     connect(m_ui->sBitBtn2, &QPushButton::clicked, this, &QWidget::close);
-    resize(760, 560);
+    resize(760, 520);
+    ScreenLauncher::scaleToScreen(this, CatalogScreens);
 }
 
 CatalogSearchScreen::~CatalogSearchScreen() = default;

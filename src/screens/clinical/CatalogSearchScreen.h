@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ScreenScale.h"
 #include "db/CatalogRepository.h"
 
 #include <QStringList>
@@ -24,6 +25,10 @@ class CatalogSearchScreen : public QWidget
     Q_OBJECT
 
 public:
+    // The catalogues and their entry dialogs grow with the screen: a third wider than designed
+    // on a 1366 pixel screen, nearly twice on a 1920 pixel one.
+    static constexpr ScreenScale::DesignWidths CatalogScreens{1040, 1040, 1040};
+
     struct Texts
     {
         QString windowTitle;

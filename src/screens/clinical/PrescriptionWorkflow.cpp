@@ -1,8 +1,9 @@
 #include "PrescriptionWorkflow.h"
 
 #include "core/Clock.h"
+#include "core/DrugSafety.h"
+#include "core/PregnancyDating.h"
 #include "core/Prompter.h"
-#include "db/CatalogRepository.h"
 #include "db/ClinicContext.h"
 #include "db/DiagnosisRepository.h"
 #include "db/PatientRepository.h"
@@ -53,9 +54,14 @@ Prescription PrescriptionWorkflow::context() const
     const std::optional<Patient> patient =
         PatientRepository(m_context.db()).findByNo(m_state.patientNo);
     if (patient) {
+        prescription.allergies = patient->Alerji.trimmed();
         prescription.tcNo = patient->TCNo;
         prescription.fileNo = patient->DosyaNo ? QString::number(patient->DosyaNo) : QString();
     }
+    if (m_state.pregnancySat.date)
+        if (const std::optional<PregnancyDating::Dating> dating =
+                PregnancyDating::dateFrom(*m_state.pregnancySat.date, m_context.clock().now()))
+            prescription.pregnancyWeeks = dating->weekText();
     prescription.protocolNo = m_state.protocolNo;
     prescription.examinationNo =
         PrescriptionRepository(m_context.db(), m_context.workstationId).nextExaminationNo();
@@ -102,9 +108,53 @@ std::optional<Prescription> PrescriptionWorkflow::open(const QString &code)
     return prescription;
 }
 
-void PrescriptionWorkflow::addLine(const QString &drugName)
+QString PrescriptionWorkflow::warningFor(const Prescription &prescription, const CatalogDrug &drug)
 {
+    QStringList parts;
+    const QList<DrugSafety::AllergyMatch> matches =
+        DrugSafety::allergyMatches(prescription.allergies, drug.safety());
+    if (!matches.isEmpty()) {
+        QStringList reasons;
+        for (const DrugSafety::AllergyMatch &match : matches)
+            reasons << (match.className.isEmpty()
+                            ? QStringLiteral("- \"%1\": bu ilacın etken maddesi").arg(match.word)
+                            : QStringLiteral("- \"%1\": bu ilacın sınıfı (%2)")
+                                  .arg(match.word, match.className));
+        parts << QStringLiteral("ALERJİ: Hastanın alerji notu \"%1\".\n%2\nAlerji öyküsünü "
+                                "hastayla doğrulayınız; gerekirse başka sınıftan bir ilaç "
+                                "seçiniz.")
+                     .arg(prescription.allergies.simplified(), reasons.join(u'\n'));
+    }
+    if (!prescription.pregnancyWeeks.isEmpty() &&
+        drug.gebelikUyarisi != DrugSafety::Pregnancy::None) {
+        const QString pregnant = QStringLiteral("GEBELİK: Hasta S.A.T'ye göre %1gebedir. ")
+                                     .arg(prescription.pregnancyWeeks);
+        parts << pregnant + (drug.gebelikUyarisi == DrugSafety::Pregnancy::Contraindicated
+                                 ? QStringLiteral("Bu ilaç gebelikte kontrendikedir; gebelikte "
+                                                  "güvenli bir seçenek seçiniz.")
+                                 : QStringLiteral("Bu ilaçtan gebelikte kaçınılmalıdır; yalnızca "
+                                                  "yararı riskinden açıkça büyükse kullanınız."));
+    }
+    if (parts.isEmpty())
+        return QString();
+    return QStringLiteral("%1\n\n%2").arg(drug.ilacAdi, parts.join(QStringLiteral("\n\n")));
+}
+
+bool PrescriptionWorkflow::addLine(const QString &drugName, Prescription &prescription)
+{
+    if (const std::optional<CatalogDrug> drug =
+            DrugRepository(m_context.db()).findByName(drugName)) {
+        const QString warning = warningFor(prescription, *drug);
+        if (!warning.isEmpty()) {
+            const bool prescribed = m_context.prompter().ask(
+                warning + QStringLiteral("\n\nİlaç yine de reçeteye eklensin mi?"));
+            prescription.warnings.append({drugName, warning, prescribed});
+            if (!prescribed)
+                return false;
+        }
+    }
     PrescriptionRepository(m_context.db(), m_context.workstationId).addDraft(drugName);
+    return true;
 }
 
 bool PrescriptionWorkflow::save(const Prescription &prescription)
@@ -184,21 +234,4 @@ ReportDocument PrescriptionWorkflow::storedDocument(const QString &code, bool wi
         print.lines.append({line.ILAC_ADI, line.ILAC_ADET, line.ILAC_KULLANIM});
     return PrescriptionReport::build(ClinicIdentity::load(m_context.db()), print,
                                      m_context.clock().now());
-}
-
-bool PrescriptionWorkflow::addDrug(ClinicContext &context, const QString &name,
-                                   const QString &ingredient)
-{
-    if (name.trimmed().isEmpty()) {
-        context.prompter().inform(QStringLiteral("İLAÇ ADI BOŞ OLAMAZ."));
-        return false;
-    }
-    if (ingredient.trimmed().isEmpty()) {
-        context.prompter().inform(QStringLiteral("İLAÇ ETKEN MADDE BOŞ OLAMAZ."));
-        return false;
-    }
-    CatalogRepository(context.db(), CatalogRepository::Drugs)
-        .add(name.trimmed(), ingredient.trimmed());
-    context.prompter().inform(QStringLiteral("İlaç Başarıyla Eklendi."));
-    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/DrugRepository.h"
 #include "db/Prescription.h"
 #include "reports/ReportDocument.h"
 
@@ -23,7 +24,14 @@ public:
     // check stopped it or the prescription is gone.
     std::optional<Prescription> open(const QString &code);
 
-    void addLine(const QString &drugName);
+    // Adds the drug to the lines. When the patient's allergy note names it or its class, or she
+    // is pregnant by the dating and the drug is to be avoided or not used in pregnancy, asks
+    // first: the drug goes on only when the doctor says so. The question and its answer are
+    // kept with the prescription. True when the line was added.
+    bool addLine(const QString &drugName, Prescription &prescription);
+    // The question asked before the drug goes on the prescription, without its last line;
+    // empty when there is nothing to warn of.
+    static QString warningFor(const Prescription &prescription, const CatalogDrug &drug);
     // Stores the prescription (a new one, or the opened one's own lines); refuses one without
     // drug lines. True when stored and the user was told so.
     bool save(const Prescription &prescription);
@@ -38,9 +46,6 @@ public:
                                  bool withoutDiagnoses) const;
     // A stored prescription, with or without the diagnoses stored on its lines.
     ReportDocument storedDocument(const QString &code, bool withDiagnoses) const;
-
-    // Adds a drug to the catalogue after the checks; true when added.
-    static bool addDrug(ClinicContext &context, const QString &name, const QString &ingredient);
 
 private:
     bool checksPass();

@@ -3,6 +3,7 @@
 #include "ui_TFormReceteOlustur.h"
 
 #include "core/DateText.h"
+#include "core/DrugSafety.h"
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
 #include "db/PrescriptionRepository.h"
@@ -74,6 +75,8 @@ TFormReceteOlustur::TFormReceteOlustur(ClinicContext &context, const Examination
     // The drug lines take the room the screen is given; the memos keep their height.
     m_ui->mainLayout->setStretchFactor(grid, 1);
     resize(900, 620);
+    // Designed for a 1366 pixel screen; a wider one gives the drug lines more room.
+    ScreenLauncher::scaleToScreen(this, {1300, 1300, 1366});
 }
 
 TFormReceteOlustur::~TFormReceteOlustur() = default;
@@ -85,6 +88,7 @@ void TFormReceteOlustur::showPrescription()
     m_ui->dosyaNo->setText(p.fileNo);
     m_ui->tcNo->setText(p.tcNo);
     m_ui->protokolNo->setText(p.protocolNo);
+    showWarnings();
     m_ui->Label1->setText(QString::number(p.patientNo));
     m_ui->Label3->setText(p.code);
     m_ui->Label4->setText(DateText::toText(p.date));
@@ -94,6 +98,22 @@ void TFormReceteOlustur::showPrescription()
     m_ui->Memo3->setPlainText(p.diagnosisText);
     m_ui->kaydetButton->setText(p.isStored() ? QStringLiteral("Güncelle")
                                              : QStringLiteral("REÇETEYİ KAYDET"));
+}
+
+void TFormReceteOlustur::showWarnings()
+{
+    const Prescription &p = m_prescription;
+    const auto mark = [](QLabel *label, bool warning) {
+        label->setStyleSheet(warning ? QStringLiteral("color: #B01E2D; font-weight: bold;")
+                                     : QString());
+    };
+    m_ui->alerjiler->setText(p.allergies.isEmpty() ? QStringLiteral("Kayıtlı alerji yok")
+                                                   : p.allergies);
+    mark(m_ui->alerjiler, DrugSafety::recordsAllergy(p.allergies));
+    m_ui->gebelik->setText(p.pregnancyWeeks.isEmpty()
+                               ? QStringLiteral("S.A.T'ye göre gebelik yok")
+                               : QStringLiteral("S.A.T'ye göre %1gebe").arg(p.pregnancyWeeks));
+    mark(m_ui->gebelik, !p.pregnancyWeeks.isEmpty());
 }
 
 void TFormReceteOlustur::readMemos()
@@ -121,7 +141,8 @@ void TFormReceteOlustur::openCatalogue()
 void TFormReceteOlustur::addLine(const QString &drugName)
 {
     SafeAction::run(m_context.prompter(), [&] {
-        PrescriptionWorkflow(m_context, m_state).addLine(drugName);
+        if (!PrescriptionWorkflow(m_context, m_state).addLine(drugName, m_prescription))
+            return;
         refreshLines();
         // The new line's dose is next: its pick list opens.
         m_ui->DBGrid1->setCurrentIndex(

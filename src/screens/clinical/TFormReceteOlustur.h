@@ -36,6 +36,8 @@ protected:
 
 private:
     void showPrescription();
+    // The patient's allergies and pregnancy, in red when there is something to heed.
+    void showWarnings();
     void readMemos();
     void refreshLines();
     void openCatalogue();

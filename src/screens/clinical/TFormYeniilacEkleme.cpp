@@ -2,7 +2,7 @@
 
 #include "db/ClinicContext.h"
 #include "db/SafeAction.h"
-#include "screens/clinical/PrescriptionWorkflow.h"
+#include "screens/clinical/DrugCatalogueWorkflow.h"
 
 TFormYeniilacEkleme::TFormYeniilacEkleme(ClinicContext &context, QWidget *parent)
     : CatalogEntryDialog(QStringLiteral("YENİ İLAÇ EKLEME"), QStringLiteral("İlaç Adı :"),
@@ -15,7 +15,8 @@ TFormYeniilacEkleme::TFormYeniilacEkleme(ClinicContext &context, QWidget *parent
 bool TFormYeniilacEkleme::store(const QString &name, const QString &ingredient)
 {
     bool added = false;
-    SafeAction::run(m_context.prompter(),
-                    [&] { added = PrescriptionWorkflow::addDrug(m_context, name, ingredient); });
+    SafeAction::run(m_context.prompter(), [&] {
+        added = DrugCatalogueWorkflow::store(m_context, {0, name, ingredient, {}, {}});
+    });
     return added;
 }

@@ -2,6 +2,7 @@
 
 #include "screens/settings/BasicSettingsTab.h"
 #include "screens/settings/ClinicTab.h"
+#include "screens/settings/DrugsTab.h"
 #include "screens/settings/ServicesTab.h"
 #include "screens/settings/SmsSettingsTab.h"
 #include "screens/settings/VocabularyPanel.h"
@@ -37,6 +38,7 @@ TFormAyarlar::TFormAyarlar(ClinicContext &ctx, QWidget *parent)
     m_tabs->addTab(services, QStringLiteral("MUAYENE İŞLEMLERI"));
     m_tabs->addTab(new SmsSettingsTab(ctx), QStringLiteral("SMS AYARLARI"));
     m_tabs->addTab(definitions, QStringLiteral("  TANIMLAR  "));
+    m_tabs->addTab(new DrugsTab(ctx), QStringLiteral("  İLAÇLAR  "));
     m_tabs->addTab(new ClinicTab(ctx), QStringLiteral("  AYARLAR  "));
 
     auto *layout = new QVBoxLayout(this);

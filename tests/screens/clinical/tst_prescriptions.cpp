@@ -5,10 +5,13 @@
 #include "reports/ReportPaginator.h"
 #include "reports/ReportRenderer.h"
 #include "screens/clinical/DraftLinesModel.h"
+#include "screens/clinical/DrugCatalogueWorkflow.h"
 #include "screens/clinical/PrescriptionWorkflow.h"
+#include "screens/clinical/TFormReceteOlustur.h"
 #include "screens/polyclinic/ExaminationState.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -54,7 +57,7 @@ class TestPrescriptions : public QObject
         if (!prescription)
             return QString();
         for (const QString &drug : drugs)
-            workflow.addLine(drug);
+            workflow.addLine(drug, *prescription);
         prescription->note = note;
         if (!workflow.save(*prescription))
             return QString();
@@ -333,6 +336,145 @@ private slots:
     }
 
     // Two workstations composing at once never see or remove each other's lines.
+    // Before a drug goes on, the doctor is asked when the allergy note names it or its class, or
+    // when the patient is pregnant by the dating and the drug is not for pregnancy. The drug goes
+    // on only on Yes; the question and the answer are stored with the prescription.
+    void prescribingWarnings_data()
+    {
+        QTest::addColumn<QString>("allergies");
+        QTest::addColumn<int>("satDaysAgo"); // -1: no S.A.T
+        QTest::addColumn<QString>("drug");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<QStringList>("warned"); // parts of the question; empty: none asked
+        const QString coAmoxiclav = QStringLiteral("Amoksisilin + Klavulanik Asit 1000 mg Film "
+                                                   "Tablet");
+        const QString misoprostol = QStringLiteral("Misoprostol 200 mcg Tablet");
+        const QString ibuprofen = QStringLiteral("İbuprofen 400 mg Film Tablet");
+        QTest::newRow("penicillin allergy, prescribed anyway")
+            << "PENİSİLİN alerjisi" << -1 << coAmoxiclav << true
+            << QStringList{"ALERJİ: Hastanın alerji notu \"PENİSİLİN alerjisi\".",
+                           "\"penisilin\": bu ilacın sınıfı (Penisilinler)"};
+        QTest::newRow("penicillin allergy, left out")
+            << "penisilin" << -1 << coAmoxiclav << false
+            << QStringList{"bu ilacın sınıfı (Penisilinler)"};
+        QTest::newRow("no allergy") << "Yok" << -1 << coAmoxiclav << true << QStringList{};
+        QTest::newRow("contraindicated in pregnancy")
+            << "" << 70 << misoprostol << false
+            << QStringList{"GEBELİK: Hasta S.A.T'ye göre 10 Haftalık 0 Günlük gebedir.",
+                           "gebelikte kontrendikedir"};
+        QTest::newRow("to be avoided in pregnancy")
+            << "" << 150 << ibuprofen << true << QStringList{"kaçınılmalıdır"};
+        QTest::newRow("allergy and pregnancy in one question")
+            << "Aspirin" << 150 << ibuprofen << true
+            << QStringList{"\"aspirin\": bu ilacın sınıfı (NSAİİ", "21 Haftalık 3 Günlük gebedir"};
+        QTest::newRow("a past pregnancy") << "" << 400 << misoprostol << true << QStringList{};
+        QTest::newRow("no S.A.T") << "" << -1 << misoprostol << true << QStringList{};
+        QTest::newRow("a drug for pregnancy")
+            << "penisilin" << 70 << QStringLiteral("Folik Asit 5 mg Tablet") << true
+            << QStringList{};
+    }
+    void prescribingWarnings()
+    {
+        QFETCH(QString, allergies);
+        QFETCH(int, satDaysAgo);
+        QFETCH(QString, drug);
+        QFETCH(bool, answer);
+        QFETCH(QStringList, warned);
+        ClinicFixture clinic;
+        ExaminationState state = called(clinic);
+        clinic.db().exec(QStringLiteral("UPDATE Hastalar SET Alerji = ? WHERE no = ?"),
+                         {allergies, state.patientNo});
+        if (satDaysAgo >= 0)
+            state.pregnancySat.date = clinic.clock.today().addDays(-satDaysAgo);
+
+        PrescriptionWorkflow workflow(clinic.context(), state);
+        std::optional<Prescription> prescription = workflow.startNew();
+        QVERIFY(prescription);
+        QCOMPARE(prescription->allergies, allergies);
+        QVERIFY(workflow.addLine(QStringLiteral("Folik Asit 5 mg Tablet"), *prescription));
+        clinic.prompter.clear();
+        clinic.prompter.answer({answer});
+        const bool added = workflow.addLine(drug, *prescription);
+        const bool asked = !warned.isEmpty();
+        QCOMPARE(added, answer || !asked);
+        QCOMPARE(clinic.prompter.pendingAnswers(), asked ? 0 : 1);
+        if (asked) {
+            const QString question = clinic.prompter.lastText();
+            QVERIFY2(question.startsWith(drug + QStringLiteral("\n\n")), qPrintable(question));
+            QVERIFY2(question.endsWith(QStringLiteral("\n\nİlaç yine de reçeteye eklensin mi?")),
+                     qPrintable(question));
+            for (const QString &part : warned)
+                QVERIFY2(question.contains(part), qPrintable(question));
+        }
+        QCOMPARE(count(clinic.db(), QStringLiteral("SELECT count(*) FROM GeciciRecete")),
+                 added ? 2 : 1);
+
+        clinic.prompter.clear();
+        QVERIFY(workflow.save(*prescription));
+        const QString code =
+            clinic.db().scalar(QStringLiteral("SELECT ReceteKodu FROM ANA_Receteler")).toString();
+        const QList<PrescriptionWarning> stored =
+            PrescriptionRepository(clinic.db(), clinic.context().workstationId).warnings(code);
+        QCOMPARE(stored.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(stored.first().drugName, drug);
+            QCOMPARE(stored.first().prescribed, answer);
+            QVERIFY(stored.first().text.contains(warned.first()));
+            QCOMPARE(count(clinic.db(),
+                           QStringLiteral("SELECT count(*) FROM RECETE_UYARILARI WHERE CEVAP = ?"),
+                           {answer ? QStringLiteral("Evet") : QStringLiteral("Hayır")}),
+                     1);
+        }
+        // Deleting the prescription takes its warnings along.
+        clinic.prompter.answer({true});
+        QVERIFY(workflow.remove(code));
+        QCOMPARE(count(clinic.db(), QStringLiteral("SELECT count(*) FROM RECETE_UYARILARI")), 0);
+    }
+
+    // The prescription screen shows the allergies and the pregnancy the drugs are checked
+    // against, in red when there is something to heed.
+    void screenShowsAllergiesAndPregnancy_data()
+    {
+        QTest::addColumn<QString>("allergies");
+        QTest::addColumn<QString>("weeks");
+        QTest::addColumn<QString>("allergyText");
+        QTest::addColumn<bool>("allergyRed");
+        QTest::addColumn<QString>("pregnancyText");
+        QTest::newRow("allergic and pregnant")
+            << "Penisilin"
+            << "14 Haftalık 2 Günlük "
+            << "Penisilin" << true << "S.A.T'ye göre 14 Haftalık 2 Günlük gebe";
+        QTest::newRow("allergy recorded as none") << "Yok"
+                                                  << ""
+                                                  << "Yok" << false << "S.A.T'ye göre gebelik yok";
+        QTest::newRow("nothing recorded")
+            << ""
+            << ""
+            << "Kayıtlı alerji yok" << false << "S.A.T'ye göre gebelik yok";
+    }
+    void screenShowsAllergiesAndPregnancy()
+    {
+        QFETCH(QString, allergies);
+        QFETCH(QString, weeks);
+        QFETCH(QString, allergyText);
+        QFETCH(bool, allergyRed);
+        QFETCH(QString, pregnancyText);
+        ClinicFixture clinic;
+        const ExaminationState state = called(clinic);
+        Prescription prescription;
+        prescription.allergies = allergies;
+        prescription.pregnancyWeeks = weeks;
+        TFormReceteOlustur screen(clinic.context(), state, prescription);
+        auto *allergyLabel = screen.findChild<QLabel *>(QStringLiteral("alerjiler"));
+        auto *pregnancyLabel = screen.findChild<QLabel *>(QStringLiteral("gebelik"));
+        QVERIFY(allergyLabel && pregnancyLabel);
+        QCOMPARE(allergyLabel->text(), allergyText);
+        QCOMPARE(allergyLabel->styleSheet().contains(QStringLiteral("#B01E2D")), allergyRed);
+        QCOMPARE(pregnancyLabel->text(), pregnancyText);
+        QCOMPARE(pregnancyLabel->styleSheet().contains(QStringLiteral("#B01E2D")),
+                 !weeks.isEmpty());
+    }
+
     void draftsBelongToTheirWorkstation()
     {
         ClinicFixture clinic;
@@ -370,8 +512,8 @@ private slots:
         PrescriptionWorkflow workflow(clinic.context(), state);
         std::optional<Prescription> prescription = workflow.startNew();
         QVERIFY(prescription);
-        workflow.addLine(QStringLiteral("Folik asit 5 mg"));
-        workflow.addLine(QStringLiteral("Metoklopramid"));
+        workflow.addLine(QStringLiteral("Folik asit 5 mg"), *prescription);
+        workflow.addLine(QStringLiteral("Metoklopramid"), *prescription);
         prescription->diagnosisText = QStringLiteral("Hiperemezis");
         const ReportDocument document =
             workflow.draftDocument(*prescription, purple, withoutDiagnoses);
@@ -455,12 +597,10 @@ private slots:
     void drugCatalogueEntries()
     {
         ClinicFixture clinic;
-        QVERIFY(!PrescriptionWorkflow::addDrug(clinic.context(), QStringLiteral(" "),
-                                               QStringLiteral("Demir")));
-        QVERIFY(
-            !PrescriptionWorkflow::addDrug(clinic.context(), QStringLiteral("Ferro"), QString()));
-        QVERIFY(PrescriptionWorkflow::addDrug(clinic.context(), QStringLiteral("Ferro Kendi"),
-                                              QStringLiteral("Demir sülfat")));
+        QVERIFY(!DrugCatalogueWorkflow::store(clinic.context(), {0, " ", "Demir", {}, {}}));
+        QVERIFY(!DrugCatalogueWorkflow::store(clinic.context(), {0, "Ferro", "", {}, {}}));
+        QVERIFY(DrugCatalogueWorkflow::store(clinic.context(),
+                                             {0, "Ferro Kendi", "Demir sülfat", {}, {}}));
         QCOMPARE(clinic.prompter.texts(),
                  (QStringList{QStringLiteral("İLAÇ ADI BOŞ OLAMAZ."),
                               QStringLiteral("İLAÇ ETKEN MADDE BOŞ OLAMAZ."),

@@ -11,6 +11,7 @@
 #include "ui/Theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +61,7 @@ private slots:
         for (int i = 0; i < tabs->count(); ++i)
             titles << tabs->tabText(i);
         QCOMPARE(titles, QStringList({"TEMEL AYARLAR", "MUAYENE İŞLEMLERI", "SMS AYARLARI",
-                                      "  TANIMLAR  ", "  AYARLAR  "}));
+                                      "  TANIMLAR  ", "  İLAÇLAR  ", "  AYARLAR  "}));
 
         tabs->setCurrentIndex(1);
         auto *name = child<QLineEdit>(&screen, "hizmetAdi");
@@ -132,6 +133,68 @@ private slots:
                  QStringLiteral("Silmek İstediğinizden Emin misiniz ?"));
         QVERIFY(!ServiceRepository(clinic.db()).findByName(QStringLiteral("Detaylı USG")));
         QVERIFY(!screen.isVisible());
+    }
+
+    // The drug editor sets what the prescription warns of: a drug's class and its pregnancy
+    // warning, on a drug of the catalogue and on a new one.
+    void drugEditorSetsClassAndPregnancy()
+    {
+        ClinicFixture clinic;
+        TFormAyarlar screen(clinic.context());
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        auto *tabs = child<QTabWidget>(&screen, "sPageControl1");
+        tabs->setCurrentWidget(child<QWidget>(&screen, "ilaclarSekmesi"));
+        auto *search = child<QLineEdit>(&screen, "ara");
+        auto *grid = child<QTableView>(&screen, "ilacListesi");
+        auto *name = child<QLineEdit>(&screen, "ilacAdi");
+        auto *ingredient = child<QLineEdit>(&screen, "etkenMadde");
+        auto *drugClass = child<QComboBox>(&screen, "ilacSinifi");
+        auto *pregnancy = child<QComboBox>(&screen, "gebelikUyarisi");
+        auto *save = child<QPushButton>(&screen, "kaydetButton");
+        QCOMPARE(save->text(), QStringLiteral("KAYDET"));
+
+        search->setFocus();
+        typeText(search, QStringLiteral("misoprostol 200"));
+        QCOMPARE(grid->model()->rowCount(), 1);
+        QCOMPARE(grid->model()->index(0, 2).data().toString(), QStringLiteral("Prostaglandinler"));
+        QCOMPARE(grid->model()->index(0, 3).data().toString(),
+                 QStringLiteral("Gebelikte kontrendike"));
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        emit grid->activated(grid->currentIndex());
+        QCOMPARE(name->text(), QStringLiteral("Misoprostol 200 mcg Tablet"));
+        QCOMPARE(drugClass->currentText(), QStringLiteral("Prostaglandinler"));
+        QCOMPARE(pregnancy->currentText(), QStringLiteral("Gebelikte kontrendike"));
+        QCOMPARE(save->text(), QStringLiteral("GÜNCELLE"));
+        pregnancy->setCurrentIndex(pregnancy->findText(QStringLiteral("Gebelikte kaçınılmalı")));
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("İlaç Başarıyla Güncellendi."));
+        QCOMPARE(clinic.db()
+                     .scalar(QStringLiteral("SELECT ilacSinifi || '/' || gebelikUyarisi FROM "
+                                            "ilacListesi WHERE ilacAdi = 'Misoprostol 200 mcg "
+                                            "Tablet'"))
+                     .toString(),
+                 QStringLiteral("PROSTAGLANDIN/1"));
+        QCOMPARE(save->text(), QStringLiteral("KAYDET"));
+
+        // A new drug of the clinic's own; without a name nothing is stored.
+        child<QPushButton>(&screen, "yeniButton")->click();
+        ingredient->setText(QStringLiteral("Varfarin sodyum"));
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("İLAÇ ADI BOŞ OLAMAZ."));
+        name->setText(QStringLiteral("Varfarin 5 mg Tablet"));
+        drugClass->setCurrentIndex(drugClass->findText(QStringLiteral("Kumarin antikoagülanlar")));
+        pregnancy->setCurrentIndex(pregnancy->findText(QStringLiteral("Gebelikte kontrendike")));
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("İlaç Başarıyla Eklendi."));
+        QCOMPARE(clinic.db()
+                     .scalar(QStringLiteral("SELECT etkenMadde || '/' || ilacSinifi || '/' || "
+                                            "gebelikUyarisi FROM ilacListesi WHERE ilacAdi = "
+                                            "'Varfarin 5 mg Tablet'"))
+                     .toString(),
+                 QStringLiteral("Varfarin sodyum/KUMARIN/2"));
+        saveScreenshot(&screen, QStringLiteral("ayarlar-ilaclar"));
     }
 
     void everyTabAsAClinicSetsItUp()
