@@ -101,17 +101,20 @@ DetailedUltrasoundPanel::DetailedUltrasoundPanel(ClinicContext &context, Examina
 void DetailedUltrasoundPanel::showCalled()
 {
     m_ui.sButton6->setText(m_state.ultrasoundCaption());
-    const DetailedUltrasound stored = m_state.storedUltrasound.value_or(DetailedUltrasound());
+    const DetailedUltrasound stored =
+        m_state.storedUltrasound ? *m_state.storedUltrasound
+                                 : m_state.carriedUltrasound.value_or(DetailedUltrasound());
     for (const Box &box : m_boxes)
         // The week and due date texts are the examination form's; the call set them.
         if (box.widget != m_ui.sEdit54 && box.widget != m_ui.sEdit77)
             setTextOf(box.widget, stored.text(box.column));
     m_otherReports.clear();
     if (m_state.HastaSecildi)
-        SafeAction::run(m_context.prompter(), [this] {
+        SafeAction::run(m_context.prompter(), [this, &stored] {
             for (const DetailedUltrasound &report :
                  DetailedUltrasoundRepository(m_context.db()).allOf(m_state.patientNo))
-                if (report.PROTOKOL_NO != m_state.protocolNo)
+                // The report on the tab is drawn as the visit's own point.
+                if (report.PROTOKOL_NO != m_state.protocolNo && report.ID != stored.ID)
                     m_otherReports << report;
         });
     showReading();
