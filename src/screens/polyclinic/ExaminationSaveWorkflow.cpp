@@ -6,9 +6,11 @@
 #include "db/AdmissionRepository.h"
 #include "db/ClinicContext.h"
 #include "db/DiagnosisRepository.h"
+#include "db/EpicrisisRepository.h"
 #include "db/ExaminationRepository.h"
 #include "db/PatientRepository.h"
 #include "db/ServiceRepository.h"
+#include "screens/polyclinic/EpicrisisWorkflow.h"
 #include "screens/polyclinic/ExaminationForm.h"
 #include "screens/polyclinic/ExaminationMapping.h"
 #include "screens/polyclinic/ExaminationState.h"
@@ -78,6 +80,11 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
                 writeUpdate();
             else
                 writeNew();
+            // The screen is emptied after the save: epicrisis texts the doctor typed and did
+            // not store are stored with the examination rather than lost.
+            if (m_form.epicrisisTyped())
+                EpicrisisRepository(m_context.db())
+                    .save(EpicrisisWorkflow::onScreen(m_state, m_form), m_context.clock().now());
         });
     } catch (const MissingRecord &) {
         m_context.prompter().warn(
@@ -97,8 +104,10 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
         m_context.prompter().inform(
             QStringLiteral("Hasta Adı Soyadı :") + m_state.patientName + QStringLiteral("\r\n") +
             QStringLiteral("Protokol No :") + m_state.protocolNo + QStringLiteral("\r\n\r\n") +
-            // The reminder to save the epicrisis separately comes back with its own "Kaydet".
-            QStringLiteral("Olan Muayene Başarıyla Güncellendi."));
+            QStringLiteral("Olan Muayene Başarıyla Güncellendi.\r\n") +
+            (m_form.epicrisisTyped()
+                 ? QStringLiteral("Epikriz Bilgileriniz de muayene ile birlikte kaydedildi.")
+                 : QStringLiteral("Unutmayın Epikriz Bilgilerinizi harici kaydetmeyi unutmayın!")));
     return Outcome::Saved;
 }
 
