@@ -24,6 +24,23 @@ struct MissingRecord
 {
 };
 
+// The admission was cancelled or marked as not come since it was called; nothing may be
+// written.
+struct NoLongerInProgress
+{
+};
+
+// Reads the called admission again inside the save's transaction: a status changed on the
+// worklist meanwhile (here or on another workstation) is never overwritten by "Bitti".
+std::optional<Admission> admissionInProgress(Database &db, qint64 admissionNo)
+{
+    std::optional<Admission> admission = AdmissionRepository(db).findByNo(admissionNo);
+    if (admission &&
+        (admission->Sonuc == Admission::Cancelled || admission->Sonuc == Admission::NotCome))
+        throw NoLongerInProgress();
+    return admission;
+}
+
 const QString controlServiceName = QStringLiteral("Poliklinik Kontrol");
 
 } // namespace
@@ -86,6 +103,12 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
                 EpicrisisRepository(m_context.db())
                     .save(EpicrisisWorkflow::onScreen(m_state, m_form), m_context.clock().now());
         });
+    } catch (const NoLongerInProgress &) {
+        m_context.prompter().warn(QStringLiteral(
+            "Bu hastanın kabulü, hasta çağrıldıktan sonra İptal ya da Gelmedi olarak "
+            "değiştirilmiş; muayene kaydedilmedi. Yazdıklarınız ekranda duruyor: kabulü "
+            "\"DURUMU BEKLEMEYE AL\" ile yeniden beklemeye alıp tekrar kaydedebilirsiniz."));
+        return Outcome::Failed;
     } catch (const MissingRecord &) {
         m_context.prompter().warn(
             QStringLiteral("%1 protokol numaralı muayene kaydı bulunamadı (silinmiş olabilir); "
@@ -157,7 +180,7 @@ void ExaminationSaveWorkflow::writeNew()
 {
     Database &db = m_context.db();
     AdmissionRepository admissions(db);
-    const std::optional<Admission> admission = admissions.findByNo(m_state.admissionNo);
+    const std::optional<Admission> admission = admissionInProgress(db, m_state.admissionNo);
     if (!admission)
         throw DatabaseError(QStringLiteral("Kabul kaydı bulunamadı."));
     const Patient patient = findPatient();
@@ -194,6 +217,9 @@ void ExaminationSaveWorkflow::writeNew()
 void ExaminationSaveWorkflow::writeUpdate()
 {
     Database &db = m_context.db();
+    // An examination opened from a list has no admission called.
+    if (m_state.admissionNo != 0)
+        admissionInProgress(db, m_state.admissionNo);
     ExaminationRepository examinations(db);
     updatePatient(findPatient(), true);
 
