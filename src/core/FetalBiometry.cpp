@@ -1,7 +1,5 @@
 #include "FetalBiometry.h"
 
-#include <QRegularExpression>
-
 #include <QStringList>
 
 #include <algorithm>
@@ -52,32 +50,7 @@ double normalQuantile(double p)
     return (low + high) / 2;
 }
 
-std::optional<double> typedNumber(const QRegularExpression &pattern, const QString &text)
-{
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1).replace(u',', u'.').toDouble();
-}
-
 } // namespace
-
-std::optional<double> millimetres(const QString &text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*(\\d{1,4}(?:[.,]\\d{1,3})?)\\s*(?:mm)?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return typedNumber(number, text);
-}
-
-std::optional<double> grams(const QString &text)
-{
-    // Whole grams only: "1.559" may be written with a thousands point, and no weight is
-    // better than one a thousand times wrong.
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,4})\\s*(?:g|gr|gram)?\\s*$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return typedNumber(number, text);
-}
 
 std::optional<double> weeksFromCrl(double crlMm)
 {

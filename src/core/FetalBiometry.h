@@ -7,14 +7,9 @@
 // Fetal biometry: the pregnancy age a measurement implies, the estimated fetal weight and its
 // percentile. Every function answers only inside the range its published formula was made
 // for; outside it there is no answer rather than a wrong number. Measurements are in
-// millimetres, ages in weeks (fractions of a week as days / 7), weights in grams.
+// millimetres, ages in weeks (fractions of a week as days / 7), weights in grams (typed ones
+// are read by MeasurementInput).
 namespace FetalBiometry {
-
-// A measurement typed as a number of millimetres: "45", "45,5", "45.5 mm". Anything else
-// (a word, a range, a note) is no measurement.
-std::optional<double> millimetres(const QString &text);
-// A weight typed as a whole number of grams: "1559", "1559 g", "1559 gr".
-std::optional<double> grams(const QString &text);
 
 // Robinson HP, Fleming JEE. A critical evaluation of sonar "crown-rump length" measurements.
 // Br J Obstet Gynaecol 1975;82:702-710: age in days = 8.052 * sqrt(CRL mm) + 23.73, for CRL

@@ -10,6 +10,7 @@
 #include "screens/polyclinic/DetailedUltrasoundWorkflow.h"
 #include "screens/polyclinic/ExaminationState.h"
 #include "ui/InputRules.h"
+#include "ui/MeasurementEdit.h"
 #include "ui/ReportPreviewDialog.h"
 
 #include <QLineEdit>
@@ -81,9 +82,15 @@ DetailedUltrasoundPanel::DetailedUltrasoundPanel(ClinicContext &context, Examina
                {QStringLiteral("TAKIP_PLANI"), ui.sMemo19},
                {QStringLiteral("HASTA_BILGILENDIRME"), ui.sMemo20},
                {QStringLiteral("ACIKLAMA"), ui.sMemo21}};
-    for (QLineEdit *measurement :
-         {ui.sEdit76, ui.sEdit75, ui.sEdit74, ui.sEdit68, ui.sEdit73, ui.sEdit63})
-        connect(measurement, &QLineEdit::textChanged, this, &DetailedUltrasoundPanel::showReading);
+    using namespace MeasurementInput;
+    const std::pair<MeasurementEdit *, Rule> measurements[] = {
+        {ui.sEdit76, Bpd}, {ui.sEdit75, Hc},  {ui.sEdit74, Ac},
+        {ui.sEdit68, Fl},  {ui.sEdit73, Efw}, {ui.sEdit63, Crl}};
+    for (const auto &[box, rule] : measurements) {
+        box->setRule(rule);
+        m_measurements.append(box);
+        connect(box, &QLineEdit::textChanged, this, &DetailedUltrasoundPanel::showReading);
+    }
     // The pickers' dates reach the examination state first (the screen connected them
     // earlier); the reading follows them.
     for (BlankableDateEdit *picker : {ui.DateTimePicker8, ui.DateTimePicker10}) {
@@ -168,8 +175,7 @@ void DetailedUltrasoundPanel::showReading()
 
     QList<GrowthPoint> points = GrowthChart::pointsOf(m_otherReports, ultrasound.SAT);
     const std::optional<double> weeks = ultrasound.weeksByDates();
-    const std::optional<double> typed =
-        FetalBiometry::grams(ultrasound.text(QStringLiteral("EFW")));
+    const std::optional<double> typed = ultrasound.typedWeight();
     const std::optional<double> weight = typed ? typed : reading.weight;
     if (weeks && weight)
         points.append({*weeks, *weight, true});
@@ -210,6 +216,13 @@ void DetailedUltrasoundPanel::save()
 {
     if (!InputRules::accepted(m_context.prompter(), {m_ui.DateTimePicker8, m_ui.DateTimePicker10}))
         return;
+    for (MeasurementEdit *box : std::as_const(m_measurements)) {
+        if (const QString refusal = box->refusal(); !refusal.isEmpty()) {
+            m_context.prompter().warn(refusal);
+            box->setFocus();
+            return;
+        }
+    }
     if (DetailedUltrasoundWorkflow(m_context, m_state).save(onScreen()))
         m_ui.sButton6->setText(m_state.ultrasoundCaption());
 }
