@@ -118,15 +118,16 @@ private slots:
         QCOMPARE(MeasurementInput::refusal(box, text, rule), refusal);
     }
 
-    // The first-trimester screening window is CRL 45 to 84 mm, 11+0 to 13+6 weeks by
-    // Robinson's table; 10 mm is 7+0 weeks.
+    // Robinson's formula with the BMUS correction (the uncorrected one gives a day or two
+    // less): 10 mm is 7+0 weeks (49.7 days), 45 mm 11+1 (78.7), 84 mm 14+0 (98.9).
     void crownRumpLength_data()
     {
         QTest::addColumn<double>("crl");
         QTest::addColumn<QString>("age");
         QTest::newRow("10 mm") << 10.0 << "7+0 hafta";
-        QTest::newRow("45 mm") << 45.0 << "11+0 hafta";
-        QTest::newRow("84 mm") << 84.0 << "13+6 hafta";
+        QTest::newRow("32 mm") << 32.0 << "10+0 hafta";
+        QTest::newRow("45 mm") << 45.0 << "11+1 hafta";
+        QTest::newRow("84 mm") << 84.0 << "14+0 hafta";
         QTest::newRow("below the table") << 9.9 << "";
         QTest::newRow("above the table") << 84.5 << "";
     }
@@ -207,7 +208,7 @@ private slots:
 
     void ultrasoundAgePrefersCrlThenAllFour()
     {
-        QCOMPARE(weeksText(*ultrasoundWeeks({90, 330, 330, 70, 45})), QStringLiteral("11+0 hafta"));
+        QCOMPARE(weeksText(*ultrasoundWeeks({90, 330, 330, 70, 45})), QStringLiteral("11+1 hafta"));
         QCOMPARE(*ultrasoundWeeks({90, 330, 330, 70, std::nullopt}),
                  *compositeWeeks({90, 330, 330, 70, std::nullopt}));
         const double two = *ultrasoundWeeks({90, std::nullopt, std::nullopt, 70, std::nullopt});
@@ -245,7 +246,7 @@ private slots:
     {
         const Reading reading = read({90, std::nullopt, std::nullopt, std::nullopt, 45}, 11, {});
         QCOMPARE(reading.summary(),
-                 QStringLiteral("CRL 11+0 hafta · BPD %1").arg(weeksText(*weeksFromBpd(90))));
+                 QStringLiteral("CRL 11+1 hafta · BPD %1").arg(weeksText(*weeksFromBpd(90))));
         QVERIFY(!reading.redating);
         QVERIFY(
             read({std::nullopt, std::nullopt, std::nullopt, std::nullopt, 45}, 12.5, {}).redating);
@@ -272,6 +273,25 @@ private slots:
         QFETCH(int, crlDays);
         QFETCH(bool, advised);
         QCOMPARE(redatingAdvised(crlDays / 7.0, daysByDates / 7.0), advised);
+    }
+
+    // CRL 32 and 33 mm are both 10+0 weeks (70.1 and 70.8 days): against 11+1 weeks by dates
+    // both are the same 8 whole days early, and both are advised alike.
+    void redatingFollowsTheDaysShown_data()
+    {
+        QTest::addColumn<double>("crl");
+        QTest::newRow("32 mm") << 32.0;
+        QTest::newRow("33 mm") << 33.0;
+    }
+    void redatingFollowsTheDaysShown()
+    {
+        QFETCH(double, crl);
+        const double byDates = 78 / 7.0;
+        const Reading reading =
+            read({std::nullopt, std::nullopt, std::nullopt, std::nullopt, crl}, byDates, {});
+        QCOMPARE(weeksText(*reading.crlWeeks), QStringLiteral("10+0 hafta"));
+        QCOMPARE(daysApart(*reading.crlWeeks, byDates), 8L);
+        QVERIFY(reading.redating);
     }
 };
 

@@ -165,7 +165,7 @@ void DetailedUltrasoundPanel::showReading()
 
     QString advice;
     if (reading.redating) {
-        const long days = std::lround(std::abs(*reading.crlWeeks - *ultrasound.weeksByDates()) * 7);
+        const long days = FetalBiometry::daysApart(*reading.crlWeeks, *ultrasound.weeksByDates());
         // Two lines of their own: a wrapped label inside the scrolling tab would be cut.
         advice = QStringLiteral("CRL'ye göre gebelik yaşı S.A.T'ye göre olandan %1 gün farklı:\n"
                                 "ultrason ile yeniden tarihlendirme önerilir.")
@@ -195,7 +195,7 @@ void DetailedUltrasoundPanel::fillComputed()
         offerText(m_ui.sEdit73, QStringLiteral("EFW"),
                   QString::number(std::lround(*reading.weight)));
     if (reading.ultrasoundWeeks) {
-        const long days = std::lround(std::floor(*reading.ultrasoundWeeks * 7 + 1e-9));
+        const long days = FetalBiometry::wholeDays(*reading.ultrasoundWeeks);
         const PregnancyDating::Dating dating{days / 7, days % 7, QDate()};
         offerText(m_ui.sEdit54, QStringLiteral("Gebelik Haftası"), dating.weekText());
     }

@@ -413,12 +413,12 @@ private slots:
         crl->setFocus();
         typeText(crl, QStringLiteral("50"));
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("usgCrlHaftasi"))->text(),
-                 QStringLiteral("11+3 hafta"));
+                 QStringLiteral("11+4 hafta"));
         QVERIFY(advice->text().isEmpty());
         crl->selectAll();
         typeText(crl, QStringLiteral("45"));
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("usgCrlHaftasi"))->text(),
-                 QStringLiteral("11+0 hafta"));
+                 QStringLiteral("11+1 hafta"));
         QCOMPARE(advice->text(), QStringLiteral("CRL'ye göre gebelik yaşı S.A.T'ye göre olandan "
                                                 "10 gün farklı:\nultrason ile yeniden "
                                                 "tarihlendirme önerilir."));
