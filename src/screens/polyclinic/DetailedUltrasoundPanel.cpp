@@ -29,9 +29,11 @@ QString textOf(const QWidget *box)
 
 void setTextOf(QWidget *box, const QString &text)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
         edit->setText(text);
-    else
+        // A finding longer than its box is read from its beginning.
+        edit->setCursorPosition(0);
+    } else
         static_cast<QPlainTextEdit *>(box)->setPlainText(text);
 }
 
@@ -166,7 +168,7 @@ void DetailedUltrasoundPanel::showReading()
     QString advice;
     if (reading.redating) {
         const long days = FetalBiometry::daysApart(*reading.crlWeeks, *ultrasound.weeksByDates());
-        // Two lines of their own: a wrapped label inside the scrolling tab would be cut.
+        // Two lines of their own, wrapped further where the tab is narrow.
         advice = QStringLiteral("CRL'ye göre gebelik yaşı S.A.T'ye göre olandan %1 gün farklı:\n"
                                 "ultrason ile yeniden tarihlendirme önerilir.")
                      .arg(days);
