@@ -26,11 +26,6 @@ void MeasurementEdit::setRule(const MeasurementInput::Rule &rule)
     update();
 }
 
-std::optional<double> MeasurementEdit::value() const
-{
-    return MeasurementInput::parse(text(), m_rule);
-}
-
 QString MeasurementEdit::refusal() const
 {
     return MeasurementInput::refusal(InputRules::labelOf(this), text(), m_rule);

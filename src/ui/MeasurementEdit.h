@@ -4,8 +4,6 @@
 
 #include <QLineEdit>
 
-#include <optional>
-
 // A box for one ultrasound measurement. It shows its unit at its right end, takes what a
 // doctor types (a number in its unit, written as doctors write it, or a note), and marks a
 // number that is plainly in the other unit when it is left (see MeasurementInput); the screen
@@ -18,8 +16,6 @@ public:
     explicit MeasurementEdit(QWidget *parent = nullptr);
 
     void setRule(const MeasurementInput::Rule &rule);
-    // The number typed, in the box's unit; none for a note or a refused value.
-    std::optional<double> value() const;
     // Why the text cannot be stored, naming the box and its unit; empty when it can.
     QString refusal() const;
 
