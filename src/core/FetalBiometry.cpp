@@ -1,7 +1,5 @@
 #include "FetalBiometry.h"
 
-#include <QRegularExpression>
-
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +10,8 @@ namespace FetalBiometry {
 namespace {
 
 constexpr double DaysPerWeek = 7;
+// Robinson's CRLs were measured at 1600 m/s; today's machines assume 1540 m/s.
+constexpr double SoundSpeedCorrection = 1.037;
 // The ages Hadlock's 1984 regressions were made from.
 constexpr double FirstHadlockWeek = 14;
 constexpr double LastHadlockWeek = 42;
@@ -52,38 +52,13 @@ double normalQuantile(double p)
     return (low + high) / 2;
 }
 
-std::optional<double> typedNumber(const QRegularExpression &pattern, const QString &text)
-{
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return match.captured(1).replace(u',', u'.').toDouble();
-}
-
 } // namespace
-
-std::optional<double> millimetres(const QString &text)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*(\\d{1,4}(?:[.,]\\d{1,3})?)\\s*(?:mm)?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return typedNumber(number, text);
-}
-
-std::optional<double> grams(const QString &text)
-{
-    // Whole grams only: "1.559" may be written with a thousands point, and no weight is
-    // better than one a thousand times wrong.
-    static const QRegularExpression number(QStringLiteral("^\\s*(\\d{1,4})\\s*(?:g|gr|gram)?\\s*$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    return typedNumber(number, text);
-}
 
 std::optional<double> weeksFromCrl(double crlMm)
 {
     if (crlMm < 10 || crlMm > 84)
         return std::nullopt;
-    return (8.052 * std::sqrt(crlMm) + 23.73) / DaysPerWeek;
+    return (8.052 * std::sqrt(SoundSpeedCorrection * crlMm) + 23.73) / DaysPerWeek;
 }
 
 std::optional<double> weeksFromBpd(double bpdMm)
@@ -185,9 +160,20 @@ std::optional<double> weightPercentile(double grams, double weeks)
     return 50 * std::erfc(-z / std::sqrt(2.0));
 }
 
+long wholeDays(double weeks)
+{
+    // A hair's breadth below a whole day is that day: 7 / 7 * 7 may come out as 6.9999999.
+    return std::lround(std::floor(weeks * DaysPerWeek + 1e-9));
+}
+
+long daysApart(double weeks, double otherWeeks)
+{
+    return std::abs(wholeDays(weeks) - wholeDays(otherWeeks));
+}
+
 bool redatingAdvised(double crlWeeks, double weeksByDates)
 {
-    const long difference = std::lround(std::abs(crlWeeks - weeksByDates) * DaysPerWeek);
+    const long difference = daysApart(crlWeeks, weeksByDates);
     if (weeksByDates < 9)
         return difference > 5;
     if (weeksByDates < 14)
@@ -197,7 +183,7 @@ bool redatingAdvised(double crlWeeks, double weeksByDates)
 
 QString weeksText(double weeks)
 {
-    const long days = std::lround(std::floor(weeks * DaysPerWeek + 1e-9));
+    const long days = wholeDays(weeks);
     return QStringLiteral("%1+%2 hafta").arg(days / 7).arg(days % 7);
 }
 

@@ -7,18 +7,14 @@
 // Fetal biometry: the pregnancy age a measurement implies, the estimated fetal weight and its
 // percentile. Every function answers only inside the range its published formula was made
 // for; outside it there is no answer rather than a wrong number. Measurements are in
-// millimetres, ages in weeks (fractions of a week as days / 7), weights in grams.
+// millimetres, ages in weeks (fractions of a week as days / 7), weights in grams (typed ones
+// are read by MeasurementInput).
 namespace FetalBiometry {
 
-// A measurement typed as a number of millimetres: "45", "45,5", "45.5 mm". Anything else
-// (a word, a range, a note) is no measurement.
-std::optional<double> millimetres(const QString &text);
-// A weight typed as a whole number of grams: "1559", "1559 g", "1559 gr".
-std::optional<double> grams(const QString &text);
-
 // Robinson HP, Fleming JEE. A critical evaluation of sonar "crown-rump length" measurements.
-// Br J Obstet Gynaecol 1975;82:702-710: age in days = 8.052 * sqrt(CRL mm) + 23.73, for CRL
-// 10 to 84 mm.
+// Br J Obstet Gynaecol 1975;82:702-710, for CRL 10 to 84 mm, with the factor 1.037 by which
+// BMUS guidance (Loughna P et al. Ultrasound 2009;17:161-167) corrects for the speed of sound
+// Robinson's machine assumed: age in days = 8.052 * sqrt(1.037 * CRL mm) + 23.73.
 std::optional<double> weeksFromCrl(double crlMm);
 
 // Hadlock FP, Deter RL, Harrist RB, Park SK. Estimating fetal age: computer-assisted analysis
@@ -64,9 +60,14 @@ std::optional<double> weightAtPercentile(double weeks, double percentile);
 // Where a weight lies in that standard at an age, 0 to 100.
 std::optional<double> weightPercentile(double grams, double weeks);
 
+// The whole days of an age, as weeksText shows them.
+long wholeDays(double weeks);
+// How many whole days two ages are apart, as the screen shows them.
+long daysApart(double weeks, double otherWeeks);
+
 // Re-dating by ultrasound is advised when the CRL age differs from the age by dates by more
-// than 5 days before 9+0 weeks, or by more than 7 days from 9+0 to 13+6 weeks. Later ages
-// are not re-dated by CRL: false.
+// than 5 days before 9+0 weeks, or by more than 7 days from 9+0 to 13+6 weeks, counted in the
+// whole days shown. Later ages are not re-dated by CRL: false.
 bool redatingAdvised(double crlWeeks, double weeksByDates);
 
 // "21+3 hafta": whole weeks and days.

@@ -1,5 +1,7 @@
 #include "DetailedUltrasound.h"
 
+#include "core/MeasurementInput.h"
+
 const QStringList &DetailedUltrasound::textColumns()
 {
     static const QStringList columns{
@@ -39,10 +41,17 @@ const QStringList &DetailedUltrasound::textColumns()
 
 FetalBiometry::Measurements DetailedUltrasound::measurements() const
 {
-    const auto typed = [this](const char *column) {
-        return FetalBiometry::millimetres(text(QString::fromLatin1(column)));
+    const auto typed = [this](const char *column, const MeasurementInput::Rule &rule) {
+        return MeasurementInput::parse(text(QString::fromLatin1(column)), rule);
     };
-    return {typed("BPD"), typed("HC"), typed("AC"), typed("FL"), typed("CRL")};
+    using namespace MeasurementInput;
+    return {typed("BPD", Bpd), typed("HC", Hc), typed("AC", Ac), typed("FL", Fl),
+            typed("CRL", Crl)};
+}
+
+std::optional<double> DetailedUltrasound::typedWeight() const
+{
+    return MeasurementInput::parse(text(QStringLiteral("EFW")), MeasurementInput::Efw);
 }
 
 std::optional<double> DetailedUltrasound::weeksByDates() const
@@ -54,6 +63,10 @@ std::optional<double> DetailedUltrasound::weeksByDates() const
 
 FetalBiometry::Reading DetailedUltrasound::reading() const
 {
-    return FetalBiometry::read(measurements(), weeksByDates(),
-                               FetalBiometry::grams(text(QStringLiteral("EFW"))));
+    const std::optional<double> weight = typedWeight();
+    FetalBiometry::Reading reading = FetalBiometry::read(measurements(), weeksByDates(), weight);
+    // A weight typed that cannot be read places no other weight in its stead.
+    if (!weight && !text(QStringLiteral("EFW")).trimmed().isEmpty())
+        reading.percentile.reset();
+    return reading;
 }

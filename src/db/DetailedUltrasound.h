@@ -27,6 +27,8 @@ struct DetailedUltrasound
 
     // The measurements typed as millimetres.
     FetalBiometry::Measurements measurements() const;
+    // The estimated weight typed, in grams; none for a note or a weight refused.
+    std::optional<double> typedWeight() const;
     // The pregnancy's age by its S.A.T on the report's date; none without both dates.
     std::optional<double> weeksByDates() const;
     // What the measurements say, the EFW typed placed at the age by dates.

@@ -30,8 +30,7 @@ QList<GrowthPoint> GrowthChart::pointsOf(const QList<DetailedUltrasound> &report
     QList<GrowthPoint> points;
     for (const DetailedUltrasound &report : reports) {
         const std::optional<double> weeks = report.weeksByDates();
-        const std::optional<double> weight =
-            FetalBiometry::grams(report.text(QStringLiteral("EFW")));
+        const std::optional<double> weight = report.typedWeight();
         if (weeks && weight &&
             (!sat.isValid() || std::abs(report.SAT.daysTo(sat)) <= SamePregnancyDays))
             points.append({*weeks, *weight, false});

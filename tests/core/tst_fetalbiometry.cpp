@@ -1,5 +1,7 @@
 #include "core/FetalBiometry.h"
+#include "core/MeasurementInput.h"
 
+#include <QHash>
 #include <QTest>
 
 #include <cmath>
@@ -20,53 +22,112 @@ class TestFetalBiometry : public QObject
     Q_OBJECT
 
 private slots:
-    void typedMillimetres_data()
+    // What a doctor types into a measurement box, read in the box's unit ("-": no number,
+    // kept as a note), and which numbers are refused as plainly in the other unit.
+    void typedMeasurements_data()
     {
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
-        QTest::newRow("whole") << "45"
-                               << "45.0";
-        QTest::newRow("Turkish decimal comma") << "45,5"
-                                               << "45.5";
-        QTest::newRow("unit and spaces") << " 45.5 mm "
-                                         << "45.5";
-        QTest::newRow("unit in capitals") << "62MM"
-                                          << "62.0";
-        QTest::newRow("empty") << ""
-                               << "-";
-        QTest::newRow("a word") << "normal"
-                                << "-";
-        QTest::newRow("a range") << "45-50"
-                                 << "-";
-        QTest::newRow("negative") << "-5"
-                                  << "-";
-        QTest::newRow("another unit") << "4,5 cm"
-                                      << "-";
+        QTest::addColumn<QString>("refusal");
+        const QString none;
+        QTest::newRow("whole") << "CRL"
+                               << "45"
+                               << "45.0" << none;
+        QTest::newRow("Turkish decimal comma") << "CRL"
+                                               << "45,5"
+                                               << "45.5" << none;
+        QTest::newRow("unit and spaces") << "CRL"
+                                         << " 45.5 mm "
+                                         << "45.5" << none;
+        QTest::newRow("unit in capitals") << "CRL"
+                                          << "62MM"
+                                          << "62.0" << none;
+        QTest::newRow("empty") << "CRL"
+                               << ""
+                               << "-" << none;
+        QTest::newRow("a word") << "CRL"
+                                << "normal"
+                                << "-" << none;
+        QTest::newRow("a range") << "CRL"
+                                 << "45-50"
+                                 << "-" << none;
+        QTest::newRow("negative") << "CRL"
+                                  << "-5"
+                                  << "-" << none;
+        QTest::newRow("a small CRL") << "CRL"
+                                     << "4,5"
+                                     << "4.5" << none;
+        QTest::newRow("CRL in cm")
+            << "CRL"
+            << "4,5 cm"
+            << "-"
+            << "CRL milimetre (mm) olarak yazılır; \"4,5 cm\" cm görünüyor. 4,5 cm ise 45 yazınız.";
+        QTest::newRow("HC in cm")
+            << "HC"
+            << "26,2"
+            << "-"
+            << "HC milimetre (mm) olarak yazılır; \"26,2\" cm görünüyor. 26,2 cm ise 262 yazınız.";
+        QTest::newRow("HC in mm") << "HC"
+                                  << "262"
+                                  << "262.0" << none;
+        QTest::newRow("FL in cm")
+            << "FL"
+            << "3.2"
+            << "-"
+            << "FL milimetre (mm) olarak yazılır; \"3.2\" cm görünüyor. 3.2 cm ise 32 yazınız.";
+        QTest::newRow("weight") << "EFW"
+                                << "1559"
+                                << "1559.0" << none;
+        QTest::newRow("weight with a thousands dot") << "EFW"
+                                                     << "1.559"
+                                                     << "1559.0" << none;
+        QTest::newRow("weight and unit") << "EFW"
+                                         << "1.559 gr"
+                                         << "1559.0" << none;
+        QTest::newRow("a small weight") << "EFW"
+                                        << "85"
+                                        << "85.0" << none;
+        QTest::newRow("weight with a word") << "EFW"
+                                            << "yaklaşık 1500"
+                                            << "-" << none;
+        QTest::newRow("weight in kg, comma")
+            << "EFW"
+            << "1,559"
+            << "-"
+            << "EFW gram (g) olarak yazılır; \"1,559\" kg görünüyor. 1,559 kg ise 1559 yazınız.";
+        QTest::newRow("weight in kg, named")
+            << "EFW"
+            << "1,5 kg"
+            << "-"
+            << "EFW gram (g) olarak yazılır; \"1,5 kg\" kg görünüyor. 1,5 kg ise 1500 yazınız.";
     }
-    void typedMillimetres()
+    void typedMeasurements()
     {
+        QFETCH(QString, box);
         QFETCH(QString, text);
         QFETCH(QString, value);
-        QCOMPARE(shown(millimetres(text)), value);
+        QFETCH(QString, refusal);
+        const QHash<QString, MeasurementInput::Rule> rules{
+            {QStringLiteral("CRL"), MeasurementInput::Crl},
+            {QStringLiteral("HC"), MeasurementInput::Hc},
+            {QStringLiteral("FL"), MeasurementInput::Fl},
+            {QStringLiteral("EFW"), MeasurementInput::Efw}};
+        const MeasurementInput::Rule rule = rules.value(box);
+        QCOMPARE(shown(MeasurementInput::parse(text, rule)), value);
+        QCOMPARE(MeasurementInput::refusal(box, text, rule), refusal);
     }
 
-    void typedGrams()
-    {
-        QCOMPARE(shown(grams(QStringLiteral("1559"))), QStringLiteral("1559.0"));
-        QCOMPARE(shown(grams(QStringLiteral("1559 gr"))), QStringLiteral("1559.0"));
-        QCOMPARE(shown(grams(QStringLiteral("yaklaşık 1500"))), QStringLiteral("-"));
-        QCOMPARE(shown(grams(QStringLiteral("1.559"))), QStringLiteral("-"));
-    }
-
-    // The first-trimester screening window is CRL 45 to 84 mm, 11+0 to 13+6 weeks by
-    // Robinson's table; 10 mm is 7+0 weeks.
+    // Robinson's formula with the BMUS correction (the uncorrected one gives a day or two
+    // less): 10 mm is 7+0 weeks (49.7 days), 45 mm 11+1 (78.7), 84 mm 14+0 (98.9).
     void crownRumpLength_data()
     {
         QTest::addColumn<double>("crl");
         QTest::addColumn<QString>("age");
         QTest::newRow("10 mm") << 10.0 << "7+0 hafta";
-        QTest::newRow("45 mm") << 45.0 << "11+0 hafta";
-        QTest::newRow("84 mm") << 84.0 << "13+6 hafta";
+        QTest::newRow("32 mm") << 32.0 << "10+0 hafta";
+        QTest::newRow("45 mm") << 45.0 << "11+1 hafta";
+        QTest::newRow("84 mm") << 84.0 << "14+0 hafta";
         QTest::newRow("below the table") << 9.9 << "";
         QTest::newRow("above the table") << 84.5 << "";
     }
@@ -147,7 +208,7 @@ private slots:
 
     void ultrasoundAgePrefersCrlThenAllFour()
     {
-        QCOMPARE(weeksText(*ultrasoundWeeks({90, 330, 330, 70, 45})), QStringLiteral("11+0 hafta"));
+        QCOMPARE(weeksText(*ultrasoundWeeks({90, 330, 330, 70, 45})), QStringLiteral("11+1 hafta"));
         QCOMPARE(*ultrasoundWeeks({90, 330, 330, 70, std::nullopt}),
                  *compositeWeeks({90, 330, 330, 70, std::nullopt}));
         const double two = *ultrasoundWeeks({90, std::nullopt, std::nullopt, 70, std::nullopt});
@@ -163,6 +224,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("middle") << "1559"
                                 << "%50 persentil";
+        QTest::newRow("middle, with a thousands dot") << "1.559"
+                                                      << "%50 persentil";
         QTest::newRow("small") << "1200"
                                << "%3 persentil — 10. persentilin altında";
         QTest::newRow("large") << "2000"
@@ -174,14 +237,16 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, text);
-        QCOMPARE(read({}, 30, grams(typed)).percentileText(), text);
+        QCOMPARE(
+            read({}, 30, MeasurementInput::parse(typed, MeasurementInput::Efw)).percentileText(),
+            text);
     }
 
     void summaryNamesEachAge()
     {
         const Reading reading = read({90, std::nullopt, std::nullopt, std::nullopt, 45}, 11, {});
         QCOMPARE(reading.summary(),
-                 QStringLiteral("CRL 11+0 hafta · BPD %1").arg(weeksText(*weeksFromBpd(90))));
+                 QStringLiteral("CRL 11+1 hafta · BPD %1").arg(weeksText(*weeksFromBpd(90))));
         QVERIFY(!reading.redating);
         QVERIFY(
             read({std::nullopt, std::nullopt, std::nullopt, std::nullopt, 45}, 12.5, {}).redating);
@@ -208,6 +273,25 @@ private slots:
         QFETCH(int, crlDays);
         QFETCH(bool, advised);
         QCOMPARE(redatingAdvised(crlDays / 7.0, daysByDates / 7.0), advised);
+    }
+
+    // CRL 32 and 33 mm are both 10+0 weeks (70.1 and 70.8 days): against 11+1 weeks by dates
+    // both are the same 8 whole days early, and both are advised alike.
+    void redatingFollowsTheDaysShown_data()
+    {
+        QTest::addColumn<double>("crl");
+        QTest::newRow("32 mm") << 32.0;
+        QTest::newRow("33 mm") << 33.0;
+    }
+    void redatingFollowsTheDaysShown()
+    {
+        QFETCH(double, crl);
+        const double byDates = 78 / 7.0;
+        const Reading reading =
+            read({std::nullopt, std::nullopt, std::nullopt, std::nullopt, crl}, byDates, {});
+        QCOMPARE(weeksText(*reading.crlWeeks), QStringLiteral("10+0 hafta"));
+        QCOMPARE(daysApart(*reading.crlWeeks, byDates), 8L);
+        QVERIFY(reading.redating);
     }
 };
 

@@ -39,11 +39,12 @@ private slots:
             report(sat, sat.addDays(-3), QStringLiteral("10")),
         };
         const QList<GrowthPoint> points = GrowthChart::pointsOf(reports, sat);
-        QCOMPARE(points.size(), 2);
+        QCOMPARE(points.size(), 3);
         QCOMPARE(points[0].weeks, 20.0);
         QCOMPARE(points[0].grams, 331.0);
         QCOMPARE(points[1].weeks, 29.0); // by its own S.A.T
         QCOMPARE(points[1].grams, 1559.0);
+        QCOMPARE(points[2].grams, 1900.0); // written with a thousands dot
     }
 
     // The printed report carries the chart with the pregnancy's points, on the first page.

@@ -1,18 +1,26 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
 #include "EveryScreen.h"
+#include "GuiTesting.h"
 #include "Screenshots.h"
 #include "app/TANAFORM.h"
 #include "app/TMdiForm.h"
 #include "db/AppointmentRepository.h"
+#include "db/DetailedUltrasoundRepository.h"
 #include "screens/appointments/AppointmentWorkflow.h"
+#include "screens/polyclinic/TFormPOLIKLINIK.h"
+#include "ui/MeasurementEdit.h"
+#include "ui/ScreenLauncher.h"
 #include "ui/Theme.h"
 #include "ui/TurkishUi.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -109,6 +117,93 @@ private slots:
         QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         TurkishUi::install(*QCoreApplication::instance());
         Theme::apply(QString());
+    }
+
+    // The detailed ultrasound tab of a called patient, with a stored report of long findings,
+    // a weight far from the middle and a CRL that advises re-dating: every text is readable
+    // (labels whole, measurement boxes as wide as they ask, a long finding shown from its
+    // start), and a larger screen gives the boxes more room.
+    void ultrasoundTabReadable()
+    {
+        ClinicFixture clinic;
+        ClinicRecords::AdmissionRow visit;
+        visit.tc = QStringLiteral("12345678901");
+        visit.patientNo = ClinicRecords::patient(clinic.db(), QStringLiteral("AYŞE"), visit.tc);
+        visit.name = QStringLiteral("AYŞE YILMAZ");
+        visit.day = clinic.clock.today();
+        visit.protocolNo = QStringLiteral("7000000001");
+        visit.kind = 3; // opens on the detailed ultrasound
+        ClinicRecords::admission(clinic.db(), visit);
+        DetailedUltrasound report;
+        report.HASTA_NO = visit.patientNo;
+        report.PROTOKOL_NO = visit.protocolNo;
+        report.TARIH = clinic.clock.today();
+        report.SAT = clinic.clock.today().addDays(-88);
+        const QString finding = QStringLiteral(
+            "Lateral ventriküller normal genişlikte, serebellum ve sisterna magna olağan, "
+            "posterior fossa açık");
+        for (const char *column :
+             {"BEYIN", "KAFA", "DUDAK", "BURUN", "KALP", "AKCIGER", "ABDOMEN", "OMURGA",
+              "EKSTREMITE", "GENITAL", "PLASENTA_LOKALIZOSYONU", "PLASENTA_GRADE", "AFI", "RISK",
+              "ANOMALILER", "IKIZCOGUL_GEBELIK"})
+            report.texts.insert(QLatin1String(column), finding);
+        report.texts.insert(QStringLiteral("CRL"), QStringLiteral("45"));
+        report.texts.insert(QStringLiteral("EFW"), QStringLiteral("95"));
+        report.texts.insert(QStringLiteral("BPD"), QStringLiteral("21,5"));
+        DetailedUltrasoundRepository(clinic.db()).save(report);
+
+        auto *screen = new TFormPOLIKLINIK(clinic.context());
+        ScreenLauncher::open(screen, nullptr, ScreenLauncher::Show::Maximized);
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        GuiTesting::doubleClickRow(GuiTesting::child<QTableView>(screen, QStringLiteral("DBGrid6")),
+                                   0, 3);
+        QVERIFY(screen->state().HastaSecildi);
+        QWidget *tab = GuiTesting::child<QWidget>(screen, QStringLiteral("tabDetayliUsg"));
+        QVERIFY(tab->isVisible());
+        QTest::qWait(1);
+        check(screen, "TFormPOLIKLINIK-detayli-usg");
+
+        for (QLabel *label : tab->findChildren<QLabel *>()) {
+            if (!label->isVisible() || label->wordWrap())
+                continue;
+            for (const QString &line : label->text().split(u'\n')) {
+                const int needed = label->fontMetrics().horizontalAdvance(line);
+                QVERIFY2(label->contentsRect().width() >= needed,
+                         qPrintable(QStringLiteral("%1: \"%2\" %3 < %4")
+                                        .arg(label->objectName(), line)
+                                        .arg(label->contentsRect().width())
+                                        .arg(needed)));
+            }
+        }
+        int measurements = 0;
+        const int readable = QFontMetrics(tab->font()).horizontalAdvance(QString(24, u'x'));
+        for (QLineEdit *box : tab->findChildren<QLineEdit *>()) {
+            if (!box->isVisible())
+                continue;
+            QVERIFY2(box->width() >= box->minimumSizeHint().width(),
+                     qPrintable(QStringLiteral("%1: %2 < %3")
+                                    .arg(box->objectName())
+                                    .arg(box->width())
+                                    .arg(box->minimumSizeHint().width())));
+            if (qobject_cast<MeasurementEdit *>(box)) {
+                ++measurements;
+                continue;
+            }
+            if (box->text() != finding)
+                continue;
+            // A finding longer than its box shows its beginning, in a box of some width.
+            QVERIFY2(box->width() >= readable, qPrintable(QStringLiteral("%1: %2 < %3")
+                                                              .arg(box->objectName())
+                                                              .arg(box->width())
+                                                              .arg(readable)));
+            QVERIFY2(box->cursorPosition() == 0, qPrintable(box->objectName()));
+        }
+        QCOMPARE(measurements, 6);
+        GuiTesting::child<QScrollArea>(screen, QStringLiteral("usgScroll"))
+            ->ensureWidgetVisible(GuiTesting::child<QWidget>(screen, QStringLiteral("sEdit93")));
+        check(screen, "TFormPOLIKLINIK-detayli-usg-bulgular");
+        clinic.prompter.answer({true});
+        screen->close();
     }
 
     void everyScreenFits()

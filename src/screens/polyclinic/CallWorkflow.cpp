@@ -74,6 +74,7 @@ bool CallWorkflow::clear()
     m_state.updating = false;
     m_state.epicrisisStored = false;
     m_state.storedUltrasound.reset();
+    m_state.carriedUltrasound.reset();
     m_state.HastaSecildi = false;
     m_state.RANDEVUFARKLI = false;
     m_state.KONTROLHASTASI = false;
@@ -216,45 +217,72 @@ void CallWorkflow::load(const Admission &admission)
         loadCompletedVisit(admission);
     else if (admission.Sonuc == Admission::WaitingControl)
         loadControlVisit(admission);
-    loadEpicrisis(admission.MusteriNo, admission.PROTOKOL_NO);
-    loadUltrasound(admission.PROTOKOL_NO);
+    const bool ownEpicrisis = loadEpicrisis(admission.MusteriNo, admission.PROTOKOL_NO);
+    const bool ownUltrasound = loadUltrasound(admission.PROTOKOL_NO);
+    // A control visit without records of its own starts from the previous visit's epicrisis
+    // and ultrasound report. They are only shown: the buttons read "Kaydet", and saving stores
+    // them as this visit's own, the previous visit's rows staying as they were.
+    if (m_state.KONTROLHASTASI && !m_state.updating && !m_state.recordsProtocol.isEmpty()) {
+        if (!ownEpicrisis)
+            if (const std::optional<Epicrisis> previous =
+                    EpicrisisRepository(m_context.db())
+                        .find(admission.MusteriNo, m_state.recordsProtocol))
+                showEpicrisis(*previous);
+        if (!ownUltrasound) {
+            m_state.carriedUltrasound = DetailedUltrasoundRepository(m_context.db())
+                                            .findByProtocol(m_state.recordsProtocol);
+            if (m_state.carriedUltrasound)
+                showUltrasoundDating(*m_state.carriedUltrasound);
+        }
+    }
 }
 
-void CallWorkflow::loadEpicrisis(qint64 patientNo, const QString &protocolNo)
+bool CallWorkflow::loadEpicrisis(qint64 patientNo, const QString &protocolNo)
 {
     const std::optional<Epicrisis> stored =
         EpicrisisRepository(m_context.db()).find(patientNo, protocolNo);
     if (!stored)
-        return;
-    const std::pair<F::Field, const QString *> memos[] = {
-        {F::EpiSikayet, &stored->SIKAYET},
-        {F::EpiOzgecmis, &stored->OZGECMIS},
-        {F::EpiSoygecmis, &stored->SOYGECMIS},
-        {F::EpiKullandigiIlaclar, &stored->KULLANDIGIILACLAR},
-        {F::EpiMuayeneBulgulari, &stored->MUAYENEBULGULARI},
-        {F::EpiOneriler, &stored->ONERILER},
-        {F::EpiKararSonuc, &stored->KARARSONUC},
-        {F::EpiKlinikIzlem, &stored->KLINIK_IZLEM}};
-    for (const auto &[field, text] : memos)
-        m_form.setValue(field, *text);
+        return false;
+    showEpicrisis(*stored);
     m_state.epicrisisStored = true;
+    return true;
 }
 
-// The visit's stored ultrasound is shown as it was saved: its dates, and its week and due
-// date texts rather than those dated from the S.A.T now.
-void CallWorkflow::loadUltrasound(const QString &protocolNo)
+void CallWorkflow::showEpicrisis(const Epicrisis &epicrisis)
+{
+    const std::pair<F::Field, const QString *> memos[] = {
+        {F::EpiSikayet, &epicrisis.SIKAYET},
+        {F::EpiOzgecmis, &epicrisis.OZGECMIS},
+        {F::EpiSoygecmis, &epicrisis.SOYGECMIS},
+        {F::EpiKullandigiIlaclar, &epicrisis.KULLANDIGIILACLAR},
+        {F::EpiMuayeneBulgulari, &epicrisis.MUAYENEBULGULARI},
+        {F::EpiOneriler, &epicrisis.ONERILER},
+        {F::EpiKararSonuc, &epicrisis.KARARSONUC},
+        {F::EpiKlinikIzlem, &epicrisis.KLINIK_IZLEM}};
+    for (const auto &[field, text] : memos)
+        m_form.setValue(field, *text);
+}
+
+bool CallWorkflow::loadUltrasound(const QString &protocolNo)
 {
     m_state.storedUltrasound =
         DetailedUltrasoundRepository(m_context.db()).findByProtocol(protocolNo);
     if (!m_state.storedUltrasound)
-        return;
-    const DetailedUltrasound &stored = *m_state.storedUltrasound;
-    if (stored.TARIH.isValid())
-        m_state.ultrasoundReportDate = stored.TARIH;
-    if (stored.SAT.isValid())
-        m_state.ultrasoundSat.date = stored.SAT;
-    m_form.setValue(F::UsgHaftaMetni, stored.text(QStringLiteral("HAFTA")));
-    m_form.setValue(F::UsgTermin, stored.text(QStringLiteral("TERMIN")));
+        return false;
+    showUltrasoundDating(*m_state.storedUltrasound);
+    return true;
+}
+
+// A stored ultrasound is shown as it was saved: its dates, and its week and due date texts
+// rather than those dated from the S.A.T now.
+void CallWorkflow::showUltrasoundDating(const DetailedUltrasound &ultrasound)
+{
+    if (ultrasound.TARIH.isValid())
+        m_state.ultrasoundReportDate = ultrasound.TARIH;
+    if (ultrasound.SAT.isValid())
+        m_state.ultrasoundSat.date = ultrasound.SAT;
+    m_form.setValue(F::UsgHaftaMetni, ultrasound.text(QStringLiteral("HAFTA")));
+    m_form.setValue(F::UsgTermin, ultrasound.text(QStringLiteral("TERMIN")));
 }
 
 void CallWorkflow::loadControlVisit(const Admission &admission)

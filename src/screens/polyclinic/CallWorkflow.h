@@ -5,6 +5,8 @@
 class ClinicContext;
 class ExaminationForm;
 struct Admission;
+struct DetailedUltrasound;
+struct Epicrisis;
 struct ExaminationState;
 struct Examination;
 
@@ -41,8 +43,11 @@ private:
     // within a year before today (a visit of an older pregnancy is shown undated).
     void loadRecord(const Examination &examination, bool datedOnlyWithinAYear);
     void loadPatient(qint64 patientNo, const QString &listedName);
-    void loadEpicrisis(qint64 patientNo, const QString &protocolNo);
-    void loadUltrasound(const QString &protocolNo);
+    // The visit's own stored epicrisis and ultrasound; false when it has none.
+    bool loadEpicrisis(qint64 patientNo, const QString &protocolNo);
+    bool loadUltrasound(const QString &protocolNo);
+    void showEpicrisis(const Epicrisis &epicrisis);
+    void showUltrasoundDating(const DetailedUltrasound &ultrasound);
 
     ClinicContext &m_context;
     ExaminationState &m_state;

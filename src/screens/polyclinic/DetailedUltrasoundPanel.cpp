@@ -10,6 +10,7 @@
 #include "screens/polyclinic/DetailedUltrasoundWorkflow.h"
 #include "screens/polyclinic/ExaminationState.h"
 #include "ui/InputRules.h"
+#include "ui/MeasurementEdit.h"
 #include "ui/ReportPreviewDialog.h"
 
 #include <QLineEdit>
@@ -28,9 +29,11 @@ QString textOf(const QWidget *box)
 
 void setTextOf(QWidget *box, const QString &text)
 {
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
+    if (auto *edit = qobject_cast<QLineEdit *>(box)) {
         edit->setText(text);
-    else
+        // A finding longer than its box is read from its beginning.
+        edit->setCursorPosition(0);
+    } else
         static_cast<QPlainTextEdit *>(box)->setPlainText(text);
 }
 
@@ -81,9 +84,15 @@ DetailedUltrasoundPanel::DetailedUltrasoundPanel(ClinicContext &context, Examina
                {QStringLiteral("TAKIP_PLANI"), ui.sMemo19},
                {QStringLiteral("HASTA_BILGILENDIRME"), ui.sMemo20},
                {QStringLiteral("ACIKLAMA"), ui.sMemo21}};
-    for (QLineEdit *measurement :
-         {ui.sEdit76, ui.sEdit75, ui.sEdit74, ui.sEdit68, ui.sEdit73, ui.sEdit63})
-        connect(measurement, &QLineEdit::textChanged, this, &DetailedUltrasoundPanel::showReading);
+    using namespace MeasurementInput;
+    const std::pair<MeasurementEdit *, Rule> measurements[] = {
+        {ui.sEdit76, Bpd}, {ui.sEdit75, Hc},  {ui.sEdit74, Ac},
+        {ui.sEdit68, Fl},  {ui.sEdit73, Efw}, {ui.sEdit63, Crl}};
+    for (const auto &[box, rule] : measurements) {
+        box->setRule(rule);
+        m_measurements.append(box);
+        connect(box, &QLineEdit::textChanged, this, &DetailedUltrasoundPanel::showReading);
+    }
     // The pickers' dates reach the examination state first (the screen connected them
     // earlier); the reading follows them.
     for (BlankableDateEdit *picker : {ui.DateTimePicker8, ui.DateTimePicker10}) {
@@ -101,17 +110,20 @@ DetailedUltrasoundPanel::DetailedUltrasoundPanel(ClinicContext &context, Examina
 void DetailedUltrasoundPanel::showCalled()
 {
     m_ui.sButton6->setText(m_state.ultrasoundCaption());
-    const DetailedUltrasound stored = m_state.storedUltrasound.value_or(DetailedUltrasound());
+    const DetailedUltrasound stored =
+        m_state.storedUltrasound ? *m_state.storedUltrasound
+                                 : m_state.carriedUltrasound.value_or(DetailedUltrasound());
     for (const Box &box : m_boxes)
         // The week and due date texts are the examination form's; the call set them.
         if (box.widget != m_ui.sEdit54 && box.widget != m_ui.sEdit77)
             setTextOf(box.widget, stored.text(box.column));
     m_otherReports.clear();
     if (m_state.HastaSecildi)
-        SafeAction::run(m_context.prompter(), [this] {
+        SafeAction::run(m_context.prompter(), [this, &stored] {
             for (const DetailedUltrasound &report :
                  DetailedUltrasoundRepository(m_context.db()).allOf(m_state.patientNo))
-                if (report.PROTOKOL_NO != m_state.protocolNo)
+                // The report on the tab is drawn as the visit's own point.
+                if (report.PROTOKOL_NO != m_state.protocolNo && report.ID != stored.ID)
                     m_otherReports << report;
         });
     showReading();
@@ -155,8 +167,8 @@ void DetailedUltrasoundPanel::showReading()
 
     QString advice;
     if (reading.redating) {
-        const long days = std::lround(std::abs(*reading.crlWeeks - *ultrasound.weeksByDates()) * 7);
-        // Two lines of their own: a wrapped label inside the scrolling tab would be cut.
+        const long days = FetalBiometry::daysApart(*reading.crlWeeks, *ultrasound.weeksByDates());
+        // Two lines of their own, wrapped further where the tab is narrow.
         advice = QStringLiteral("CRL'ye göre gebelik yaşı S.A.T'ye göre olandan %1 gün farklı:\n"
                                 "ultrason ile yeniden tarihlendirme önerilir.")
                      .arg(days);
@@ -165,8 +177,7 @@ void DetailedUltrasoundPanel::showReading()
 
     QList<GrowthPoint> points = GrowthChart::pointsOf(m_otherReports, ultrasound.SAT);
     const std::optional<double> weeks = ultrasound.weeksByDates();
-    const std::optional<double> typed =
-        FetalBiometry::grams(ultrasound.text(QStringLiteral("EFW")));
+    const std::optional<double> typed = ultrasound.typedWeight();
     const std::optional<double> weight = typed ? typed : reading.weight;
     if (weeks && weight)
         points.append({*weeks, *weight, true});
@@ -186,7 +197,7 @@ void DetailedUltrasoundPanel::fillComputed()
         offerText(m_ui.sEdit73, QStringLiteral("EFW"),
                   QString::number(std::lround(*reading.weight)));
     if (reading.ultrasoundWeeks) {
-        const long days = std::lround(std::floor(*reading.ultrasoundWeeks * 7 + 1e-9));
+        const long days = FetalBiometry::wholeDays(*reading.ultrasoundWeeks);
         const PregnancyDating::Dating dating{days / 7, days % 7, QDate()};
         offerText(m_ui.sEdit54, QStringLiteral("Gebelik Haftası"), dating.weekText());
     }
@@ -207,6 +218,13 @@ void DetailedUltrasoundPanel::save()
 {
     if (!InputRules::accepted(m_context.prompter(), {m_ui.DateTimePicker8, m_ui.DateTimePicker10}))
         return;
+    for (MeasurementEdit *box : std::as_const(m_measurements)) {
+        if (const QString refusal = box->refusal(); !refusal.isEmpty()) {
+            m_context.prompter().warn(refusal);
+            box->setFocus();
+            return;
+        }
+    }
     if (DetailedUltrasoundWorkflow(m_context, m_state).save(onScreen()))
         m_ui.sButton6->setText(m_state.ultrasoundCaption());
 }

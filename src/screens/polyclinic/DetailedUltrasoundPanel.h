@@ -5,6 +5,7 @@
 #include <QObject>
 
 class ClinicContext;
+class MeasurementEdit;
 class QWidget;
 struct ExaminationState;
 namespace Ui {
@@ -49,6 +50,7 @@ private:
     Ui::ExtraDetailTab &m_ui;
     QWidget *m_screen;
     QList<Box> m_boxes;
+    QList<MeasurementEdit *> m_measurements;
     // The patient's reports of other visits, for the growth chart.
     QList<DetailedUltrasound> m_otherReports;
 };

@@ -35,7 +35,7 @@ Epicrisis textsOf(const ExaminationForm &form)
 } // namespace
 
 EpicrisisWorkflow::EpicrisisWorkflow(ClinicContext &context, ExaminationState &state,
-                                     const ExaminationForm &form)
+                                     ExaminationForm &form)
     : m_context(context)
     , m_state(state)
     , m_form(form)
@@ -48,16 +48,14 @@ bool EpicrisisWorkflow::save()
         m_context.prompter().inform(QStringLiteral("Lütfen Önce Hasta Seçin."));
         return false;
     }
-    Epicrisis epicrisis = textsOf(m_form);
-    epicrisis.HASTA_NO = m_state.patientNo;
-    epicrisis.HASTA_ADISOYADI = m_state.patientName;
-    epicrisis.PROTOKOL_NO = m_state.protocolNo;
     std::optional<EpicrisisRepository::Saved> saved;
     SafeAction::run(m_context.prompter(), QStringLiteral("P0026"), [&] {
-        saved = EpicrisisRepository(m_context.db()).save(epicrisis, m_context.clock().now());
+        saved = EpicrisisRepository(m_context.db())
+                    .save(onScreen(m_state, m_form), m_context.clock().now());
     });
     if (!saved)
         return false;
+    m_form.epicrisisStored();
     // Another workstation may have stored the visit's epicrisis first: then this one updated it.
     m_state.epicrisisStored = true;
     m_context.prompter().inform(*saved == EpicrisisRepository::Saved::Added
@@ -66,6 +64,15 @@ bool EpicrisisWorkflow::save()
                                     : QStringLiteral("EPIKRIZ DETAYLARI BAŞARILI BİR ŞEKİLDE "
                                                      "GÜNCELLENDİ."));
     return true;
+}
+
+Epicrisis EpicrisisWorkflow::onScreen(const ExaminationState &state, const ExaminationForm &form)
+{
+    Epicrisis epicrisis = textsOf(form);
+    epicrisis.HASTA_NO = state.patientNo;
+    epicrisis.HASTA_ADISOYADI = state.patientName;
+    epicrisis.PROTOKOL_NO = state.protocolNo;
+    return epicrisis;
 }
 
 std::optional<ReportDocument> EpicrisisWorkflow::document()

@@ -6,6 +6,7 @@
 
 class ClinicContext;
 class ExaminationForm;
+struct Epicrisis;
 struct EpicrisisPrint;
 struct ExaminationState;
 
@@ -14,7 +15,11 @@ struct ExaminationState;
 class EpicrisisWorkflow
 {
 public:
-    EpicrisisWorkflow(ClinicContext &context, ExaminationState &state, const ExaminationForm &form);
+    EpicrisisWorkflow(ClinicContext &context, ExaminationState &state, ExaminationForm &form);
+
+    // The called visit's epicrisis as the screen shows it: the eight texts, the patient and the
+    // visit.
+    static Epicrisis onScreen(const ExaminationState &state, const ExaminationForm &form);
 
     // Stores the texts (a new epicrisis or the visit's stored one) and tells the user; a
     // failure is shown with its error code. True when stored.
@@ -28,5 +33,5 @@ private:
 
     ClinicContext &m_context;
     ExaminationState &m_state;
-    const ExaminationForm &m_form;
+    ExaminationForm &m_form;
 };

@@ -47,6 +47,8 @@ void ExaminationForm::setValue(Field field, const QString &text, Origin origin)
     if (m_values[field] == text)
         return;
     m_values[field] = text;
+    if (origin == Origin::User && field >= EpiSikayet && field <= EpiOneriler)
+        m_epicrisisTyped = true;
     emit valueChanged(field, text);
     followLinks(field, origin);
 }
@@ -55,6 +57,7 @@ void ExaminationForm::clear()
 {
     for (int field = 0; field < FieldCount; ++field)
         setValue(Field(field), QString());
+    m_epicrisisTyped = false;
 }
 
 QString ExaminationForm::findingsText() const

@@ -110,6 +110,11 @@ public:
     // Empties every field.
     void clear();
 
+    // The doctor has typed into an epicrisis memo since the form was emptied or the epicrisis
+    // was last stored: the texts on screen are not the stored ones.
+    bool epicrisisTyped() const { return m_epicrisisTyped; }
+    void epicrisisStored() { m_epicrisisTyped = false; }
+
     // The other tab's copy of a shared field.
     static std::optional<Field> twinOf(Field field);
     // The findings text the epicrisis "Muayene Bulguları" follows.
@@ -122,4 +127,5 @@ private:
     void followLinks(Field field, Origin origin);
 
     std::array<QString, FieldCount> m_values;
+    bool m_epicrisisTyped = false;
 };

@@ -6,9 +6,11 @@
 #include "db/AdmissionRepository.h"
 #include "db/ClinicContext.h"
 #include "db/DiagnosisRepository.h"
+#include "db/EpicrisisRepository.h"
 #include "db/ExaminationRepository.h"
 #include "db/PatientRepository.h"
 #include "db/ServiceRepository.h"
+#include "screens/polyclinic/EpicrisisWorkflow.h"
 #include "screens/polyclinic/ExaminationForm.h"
 #include "screens/polyclinic/ExaminationMapping.h"
 #include "screens/polyclinic/ExaminationState.h"
@@ -21,6 +23,23 @@ using F = ExaminationForm;
 struct MissingRecord
 {
 };
+
+// The admission was cancelled or marked as not come since it was called; nothing may be
+// written.
+struct NoLongerInProgress
+{
+};
+
+// Reads the called admission again inside the save's transaction: a status changed on the
+// worklist meanwhile (here or on another workstation) is never overwritten by "Bitti".
+std::optional<Admission> admissionInProgress(Database &db, qint64 admissionNo)
+{
+    std::optional<Admission> admission = AdmissionRepository(db).findByNo(admissionNo);
+    if (admission &&
+        (admission->Sonuc == Admission::Cancelled || admission->Sonuc == Admission::NotCome))
+        throw NoLongerInProgress();
+    return admission;
+}
 
 const QString controlServiceName = QStringLiteral("Poliklinik Kontrol");
 
@@ -78,7 +97,18 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
                 writeUpdate();
             else
                 writeNew();
+            // The screen is emptied after the save: epicrisis texts the doctor typed and did
+            // not store are stored with the examination rather than lost.
+            if (m_form.epicrisisTyped())
+                EpicrisisRepository(m_context.db())
+                    .save(EpicrisisWorkflow::onScreen(m_state, m_form), m_context.clock().now());
         });
+    } catch (const NoLongerInProgress &) {
+        m_context.prompter().warn(QStringLiteral(
+            "Bu hastanın kabulü, hasta çağrıldıktan sonra İptal ya da Gelmedi olarak "
+            "değiştirilmiş; muayene kaydedilmedi. Yazdıklarınız ekranda duruyor: kabulü "
+            "\"DURUMU BEKLEMEYE AL\" ile yeniden beklemeye alıp tekrar kaydedebilirsiniz."));
+        return Outcome::Failed;
     } catch (const MissingRecord &) {
         m_context.prompter().warn(
             QStringLiteral("%1 protokol numaralı muayene kaydı bulunamadı (silinmiş olabilir); "
@@ -97,8 +127,10 @@ ExaminationSaveWorkflow::Outcome ExaminationSaveWorkflow::save()
         m_context.prompter().inform(
             QStringLiteral("Hasta Adı Soyadı :") + m_state.patientName + QStringLiteral("\r\n") +
             QStringLiteral("Protokol No :") + m_state.protocolNo + QStringLiteral("\r\n\r\n") +
-            // The reminder to save the epicrisis separately comes back with its own "Kaydet".
-            QStringLiteral("Olan Muayene Başarıyla Güncellendi."));
+            QStringLiteral("Olan Muayene Başarıyla Güncellendi.\r\n") +
+            (m_form.epicrisisTyped()
+                 ? QStringLiteral("Epikriz Bilgileriniz de muayene ile birlikte kaydedildi.")
+                 : QStringLiteral("Unutmayın Epikriz Bilgilerinizi harici kaydetmeyi unutmayın!")));
     return Outcome::Saved;
 }
 
@@ -148,7 +180,7 @@ void ExaminationSaveWorkflow::writeNew()
 {
     Database &db = m_context.db();
     AdmissionRepository admissions(db);
-    const std::optional<Admission> admission = admissions.findByNo(m_state.admissionNo);
+    const std::optional<Admission> admission = admissionInProgress(db, m_state.admissionNo);
     if (!admission)
         throw DatabaseError(QStringLiteral("Kabul kaydı bulunamadı."));
     const Patient patient = findPatient();
@@ -185,6 +217,9 @@ void ExaminationSaveWorkflow::writeNew()
 void ExaminationSaveWorkflow::writeUpdate()
 {
     Database &db = m_context.db();
+    // An examination opened from a list has no admission called.
+    if (m_state.admissionNo != 0)
+        admissionInProgress(db, m_state.admissionNo);
     ExaminationRepository examinations(db);
     updatePatient(findPatient(), true);
 

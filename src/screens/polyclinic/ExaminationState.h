@@ -49,6 +49,9 @@ struct ExaminationState
     // The called visit's stored detailed ultrasound (as read at the call, or as saved since);
     // while there is one, its save button reads "Güncelle".
     std::optional<DetailedUltrasound> storedUltrasound;
+    // A control visit without a report of its own: the previous visit's report, which the tab
+    // shows to start from (saving it stores this visit's own).
+    std::optional<DetailedUltrasound> carriedUltrasound;
 
     // The called admission.
     qint64 admissionNo = 0;

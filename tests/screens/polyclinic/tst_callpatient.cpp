@@ -1,8 +1,12 @@
 #include "ClinicFixture.h"
 #include "ClinicRecords.h"
+#include "db/DetailedUltrasoundRepository.h"
 #include "db/DiagnosisRepository.h"
+#include "db/EpicrisisRepository.h"
 #include "screens/clinical/DiagnosisSearchWorkflow.h"
 #include "screens/polyclinic/CallWorkflow.h"
+#include "screens/polyclinic/DetailedUltrasoundWorkflow.h"
+#include "screens/polyclinic/EpicrisisWorkflow.h"
 #include "screens/polyclinic/ExaminationForm.h"
 #include "screens/polyclinic/ExaminationSaveWorkflow.h"
 #include "screens/polyclinic/ExaminationState.h"
@@ -194,6 +198,68 @@ private slots:
                                               QStringLiteral("Z34.0@7000000002")}));
         QVERIFY(scene.state.pregnancySat.shown());
         QCOMPARE(scene.state.examinationDate, QStringLiteral("10.03.2026"));
+    }
+
+    // The previous visit's epicrisis and ultrasound report are shown to start from; saving
+    // them stores the control visit's own rows and leaves the previous ones as they were. A
+    // control visit that has records of its own shows those.
+    void controlVisitStartsFromThePreviousReports()
+    {
+        Scene scene;
+        Database &db = scene.clinic.db();
+        ClinicRecords::examination(db,
+                                   {{QStringLiteral("HASTA_NO"), scene.patientNo},
+                                    {QStringLiteral("PROTOKOL_NO"), QStringLiteral("7000000001")},
+                                    {QStringLiteral("TARIH"), QStringLiteral("2026-02-01")}});
+        Epicrisis epicrisis;
+        epicrisis.HASTA_NO = scene.patientNo;
+        epicrisis.PROTOKOL_NO = QStringLiteral("7000000001");
+        epicrisis.KLINIK_IZLEM = QStringLiteral("Önceki izlem");
+        epicrisis.ONERILER = QStringLiteral("Önceki öneri");
+        EpicrisisRepository(db).save(epicrisis, scene.clinic.clock.now());
+        DetailedUltrasound ultrasound;
+        ultrasound.HASTA_NO = scene.patientNo;
+        ultrasound.PROTOKOL_NO = QStringLiteral("7000000001");
+        ultrasound.TARIH = QDate(2026, 2, 1);
+        ultrasound.SAT = QDate(2025, 11, 30);
+        ultrasound.texts = {{QStringLiteral("BPD"), QStringLiteral("21")},
+                            {QStringLiteral("HAFTA"), QStringLiteral("9 Haftalık 0 Günlük ")}};
+        DetailedUltrasoundRepository(db).save(ultrasound);
+
+        scene.call(scene.admit(Admission::WaitingControl, QStringLiteral("7000000002")));
+        const ExaminationState &state = scene.state;
+        QCOMPARE(scene.form.value(F::EpiKlinikIzlem), QStringLiteral("Önceki izlem"));
+        QCOMPARE(scene.form.value(F::EpiOneriler), QStringLiteral("Önceki öneri"));
+        QCOMPARE(state.epicrisisCaption(), QStringLiteral("Kaydet"));
+        QVERIFY(state.carriedUltrasound);
+        QCOMPARE(state.carriedUltrasound->text(QStringLiteral("BPD")), QStringLiteral("21"));
+        QCOMPARE(state.ultrasoundCaption(), QStringLiteral("Kaydet"));
+        QCOMPARE(state.ultrasoundReportDate, QDate(2026, 2, 1));
+        QCOMPARE(scene.form.value(F::UsgHaftaMetni), QStringLiteral("9 Haftalık 0 Günlük "));
+
+        QVERIFY(EpicrisisWorkflow(scene.clinic.context(), scene.state, scene.form).save());
+        QVERIFY(DetailedUltrasoundWorkflow(scene.clinic.context(), scene.state)
+                    .save(*state.carriedUltrasound));
+        for (const char *table : {"EPIKRIZ", "DETAYLI_USG"}) {
+            QStringList protocols;
+            QSqlQuery rows = db.exec(QStringLiteral("SELECT PROTOKOL_NO FROM %1 ORDER BY "
+                                                    "PROTOKOL_NO")
+                                         .arg(QLatin1String(table)));
+            while (rows.next())
+                protocols << rows.value(0).toString();
+            QCOMPARE(protocols,
+                     (QStringList{QStringLiteral("7000000001"), QStringLiteral("7000000002")}));
+        }
+
+        // Called again, the visit's own rows are shown, the previous ones no more.
+        epicrisis.PROTOKOL_NO = QStringLiteral("7000000002");
+        epicrisis.KLINIK_IZLEM = QStringLiteral("Kontrolün izlemi");
+        EpicrisisRepository(db).save(epicrisis, scene.clinic.clock.now());
+        scene.call(scene.admit(Admission::WaitingControl, QStringLiteral("7000000002")));
+        QCOMPARE(scene.form.value(F::EpiKlinikIzlem), QStringLiteral("Kontrolün izlemi"));
+        QCOMPARE(state.epicrisisCaption(), QStringLiteral("Güncelle"));
+        QVERIFY(!state.carriedUltrasound);
+        QCOMPARE(state.ultrasoundCaption(), QStringLiteral("Güncelle"));
     }
 
     void controlVisitDropsAnOldPregnancy()

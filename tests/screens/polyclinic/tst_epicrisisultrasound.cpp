@@ -10,6 +10,7 @@
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "ui/BlankableDateEdit.h"
 #include "ui/GrowthChartView.h"
+#include "ui/MeasurementEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -342,6 +343,61 @@ private slots:
                 1);
     }
 
+    // The measurement boxes take what a doctor types (a weight with a thousands dot), and
+    // refuse a value plainly in the other unit, naming the unit, before anything is stored; a
+    // weight refused places no computed weight in its stead.
+    void measurementBoxesTakeWhatDoctorsType()
+    {
+        ClinicFixture &clinic = *m_clinic;
+        TFormPOLIKLINIK screen(clinic.context());
+        QVERIFY(shown(screen));
+        call(screen);
+        showUltrasoundTab(screen);
+        child<BlankableDateEdit>(&screen, QStringLiteral("DateTimePicker10"))
+            ->setDate(clinic.clock.today().addDays(-30 * 7));
+        const auto type = [&screen](const char *name, const QString &text) {
+            auto *box = child<MeasurementEdit>(&screen, QLatin1String(name));
+            box->setFocus();
+            box->selectAll();
+            typeText(box, text);
+            return box;
+        };
+        MeasurementEdit *hc = type("sEdit75", QStringLiteral("26,2"));
+        type("sEdit74", QStringLiteral("250"));
+        type("sEdit68", QStringLiteral("55"));
+        MeasurementEdit *weight = type("sEdit73", QStringLiteral("1,559"));
+        auto *percentile = child<QLabel>(&screen, QStringLiteral("usgEfwPersentili"));
+        QVERIFY(child<QLabel>(&screen, QStringLiteral("usgHcHaftasi"))->text().isEmpty());
+        QVERIFY2(percentile->text().isEmpty(), qPrintable(percentile->text()));
+
+        QPushButton *save = button(&screen, "sButton6");
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("HC milimetre (mm) olarak yazılır; \"26,2\" cm görünüyor. 26,2 cm "
+                                "ise 262 yazınız."));
+        QCOMPARE(QApplication::focusWidget(), hc);
+        type("sEdit75", QStringLiteral("262"));
+        QCOMPARE(child<QLabel>(&screen, QStringLiteral("usgHcHaftasi"))->text(),
+                 QStringLiteral("28+3 hafta"));
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("EFW gram (g) olarak yazılır; \"1,559\" kg görünüyor. 1,559 kg "
+                                "ise 1559 yazınız."));
+        QCOMPARE(QApplication::focusWidget(), weight);
+        QCOMPARE(clinic.db().scalar(QStringLiteral("SELECT count(*) FROM DETAYLI_USG")).toInt(), 0);
+
+        type("sEdit73", QStringLiteral("1.559"));
+        QCOMPARE(percentile->text(), QStringLiteral("%50 persentil"));
+        save->click();
+        QCOMPARE(clinic.prompter.lastText(), QStringLiteral("Detaylı USG Başarıyla kaydedildi."));
+        QCOMPARE(clinic.db()
+                     .scalar(QStringLiteral("SELECT EFW || ' ' || HC FROM DETAYLI_USG"))
+                     .toString(),
+                 QStringLiteral("1.559 262"));
+        clinic.prompter.answer({true});
+        screen.close();
+    }
+
     // In the first trimester a CRL far from the age by dates advises re-dating.
     void crlFarFromTheDatesAdvisesRedating()
     {
@@ -357,12 +413,12 @@ private slots:
         crl->setFocus();
         typeText(crl, QStringLiteral("50"));
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("usgCrlHaftasi"))->text(),
-                 QStringLiteral("11+3 hafta"));
+                 QStringLiteral("11+4 hafta"));
         QVERIFY(advice->text().isEmpty());
         crl->selectAll();
         typeText(crl, QStringLiteral("45"));
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("usgCrlHaftasi"))->text(),
-                 QStringLiteral("11+0 hafta"));
+                 QStringLiteral("11+1 hafta"));
         QCOMPARE(advice->text(), QStringLiteral("CRL'ye göre gebelik yaşı S.A.T'ye göre olandan "
                                                 "10 gün farklı:\nultrason ile yeniden "
                                                 "tarihlendirme önerilir."));

@@ -164,6 +164,66 @@ private slots:
         QCOMPARE(visit.count(QStringLiteral("ICD_MUAYENE")), 0);
     }
 
+    // A visit cancelled (or marked as not come) on the worklist after it was called is not
+    // saved over: the status stays, the typed examination stays on screen, and once the visit
+    // is waiting again the same screen saves it.
+    void aVisitCancelledMeanwhileIsNotSaved_data()
+    {
+        QTest::addColumn<bool>("updating");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("new, cancelled") << false << "İptal"
+                                        << "3";
+        QTest::newRow("new, did not come") << false << "Gelmedi"
+                                           << "2";
+        QTest::newRow("update, cancelled") << true << "İptal"
+                                           << "3";
+    }
+    void aVisitCancelledMeanwhileIsNotSaved()
+    {
+        QFETCH(bool, updating);
+        QFETCH(QString, status);
+        QFETCH(QString, code);
+        Visit visit;
+        visit.attach(QStringLiteral("Z34.0"));
+        if (updating) {
+            QCOMPARE(visit.save(), Outcome::Saved);
+            visit.state.HastaSecildi = false;
+            visit.call();
+            QVERIFY(visit.state.updating);
+        }
+        visit.form.setValue(F::Vajen, QStringLiteral("Olağan"), F::Origin::User);
+        AdmissionRepository(*visit.clinic.openSecondConnection())
+            .setStatus(visit.admissionNo, status, code);
+
+        QCOMPARE(visit.save(), Outcome::Failed);
+        QVERIFY2(visit.clinic.prompter.lastText().startsWith(
+                     QStringLiteral("Bu hastanın kabulü, hasta çağrıldıktan sonra İptal ya da "
+                                    "Gelmedi olarak değiştirilmiş; muayene kaydedilmedi.")),
+                 qPrintable(visit.clinic.prompter.lastText()));
+        QCOMPARE(visit.row(QStringLiteral("SELECT Sonuc, Kabul FROM Randevu")).value(0).toString(),
+                 status);
+        QCOMPARE(visit.row(QStringLiteral("SELECT Kabul FROM Randevu")).value(0).toString(), code);
+        QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), updating ? 1 : 0);
+        QCOMPARE(visit
+                     .row(QStringLiteral("SELECT count(*) FROM MUAYENE_TAKIP WHERE "
+                                         "HASTA_VAJEN = 'Olağan'"))
+                     .value(0)
+                     .toInt(),
+                 0);
+        QVERIFY(visit.state.HastaSecildi);
+        QCOMPARE(visit.form.value(F::Vajen), QStringLiteral("Olağan"));
+
+        AdmissionRepository(visit.clinic.db())
+            .setStatus(visit.admissionNo, Admission::Waiting, QStringLiteral("0"));
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QCOMPARE(visit.row(QStringLiteral("SELECT Sonuc FROM Randevu")).value(0).toString(),
+                 Admission::Done);
+        QCOMPARE(
+            visit.row(QStringLiteral("SELECT HASTA_VAJEN FROM MUAYENE_TAKIP")).value(0).toString(),
+            QStringLiteral("Olağan"));
+    }
+
     void answeringNoWritesNothing()
     {
         Visit visit;
@@ -217,9 +277,59 @@ private slots:
         QCOMPARE(exam.value("TARIH").toString(), QStringLiteral("2026-03-03"));
         QCOMPARE(exam.value("HASTA_VAJEN").toString(), QStringLiteral("Düzeltildi"));
         QCOMPARE(visit.count(QStringLiteral("MUAYENE_TAKIP")), 1);
-        // No reminder to save the epicrisis while its button cannot save it.
         QVERIFY(visit.clinic.prompter.lastText().endsWith(
-            QStringLiteral("\r\n\r\nOlan Muayene Başarıyla Güncellendi.")));
+            QStringLiteral("\r\n\r\nOlan Muayene Başarıyla Güncellendi.\r\nUnutmayın Epikriz "
+                           "Bilgilerinizi harici kaydetmeyi unutmayın!")));
+    }
+
+    // The save empties the screen: epicrisis texts the doctor typed and did not store are
+    // stored with the examination; an update says which, else reminds of the epicrisis.
+    void typedEpicrisisIsSavedWithTheExamination_data()
+    {
+        QTest::addColumn<bool>("updating");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("new, typed") << false << true << QString();
+        QTest::newRow("new, not typed") << false << false << QString();
+        QTest::newRow("update, typed")
+            << true << true << "Epikriz Bilgileriniz de muayene ile birlikte kaydedildi.";
+        QTest::newRow("update, not typed")
+            << true << false << "Unutmayın Epikriz Bilgilerinizi harici kaydetmeyi unutmayın!";
+    }
+    void typedEpicrisisIsSavedWithTheExamination()
+    {
+        QFETCH(bool, updating);
+        QFETCH(bool, typed);
+        QFETCH(QString, told);
+        Visit visit;
+        visit.attach(QStringLiteral("Z34.0"));
+        if (updating) {
+            QCOMPARE(visit.save(), Outcome::Saved);
+            visit.state.HastaSecildi = false;
+            visit.call();
+            QVERIFY(visit.state.updating);
+        }
+        // The complaint changes the epicrisis's copy: that alone is not typed into it.
+        visit.form.setValue(F::Sikayet, QStringLiteral("Bulantı"), F::Origin::User);
+        if (typed)
+            visit.form.setValue(F::EpiKlinikIzlem, QStringLiteral("İki gün serum verildi"),
+                                F::Origin::User);
+        visit.clinic.prompter.clear();
+        QCOMPARE(visit.save(), Outcome::Saved);
+        QCOMPARE(visit.count(QStringLiteral("EPIKRIZ")), typed ? 1 : 0);
+        if (typed) {
+            const QSqlRecord epicrisis = visit.row(QStringLiteral("SELECT * FROM EPIKRIZ"));
+            QCOMPARE(epicrisis.value("KLINIK_IZLEM").toString(),
+                     QStringLiteral("İki gün serum verildi"));
+            QCOMPARE(epicrisis.value("SIKAYET").toString(), QStringLiteral("Bulantı"));
+            QCOMPARE(epicrisis.value("PROTOKOL_NO").toString(), QStringLiteral("7000000001"));
+            QCOMPARE(epicrisis.value("HASTA_NO").toLongLong(), visit.patientNo);
+        }
+        if (told.isEmpty())
+            QCOMPARE(visit.clinic.prompter.texts().size(), 1); // the question only
+        else
+            QVERIFY2(visit.clinic.prompter.lastText().endsWith(QStringLiteral("\r\n") + told),
+                     qPrintable(visit.clinic.prompter.lastText()));
     }
 
     void updateAsControlVisitAndReplacedDiagnoses()
