@@ -113,6 +113,8 @@ private slots:
         auto *ledger = topLevel<TFormODEMECIZELGESI>();
         QVERIFY(ledger);
         QCOMPARE(ledger->objectName(), QStringLiteral("TFormODEMECIZELGESI"));
+        // Its list and figures take the screen, as the main menu's copy does.
+        QVERIFY(ledger->windowState() & Qt::WindowMaximized);
         QVERIFY(!registry.isEnabled());
         QCOMPARE(child<QLabel>(ledger, QStringLiteral("adiSoyadi"))->text(),
                  QStringLiteral("AYŞE YILMAZ"));
