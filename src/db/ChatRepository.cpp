@@ -77,8 +77,12 @@ bool ChatRepository::idSharedWithAnotherStation(const QString &senderId,
                                                 const QString &station) const
 {
     return m_db
-        .scalar(QStringLiteral("SELECT 1 FROM CHAT WHERE GONDEREN_ID = ? AND ISTASYON <> '' AND "
-                               "ISTASYON <> ? LIMIT 1"),
+        // A station's latest message tells the id it uses now: one that took another id since
+        // is no longer a second sender.
+        .scalar(QStringLiteral("SELECT 1 FROM CHAT c WHERE c.GONDEREN_ID = ? AND c.ISTASYON <> '' "
+                               "AND c.ISTASYON <> ? AND NOT EXISTS (SELECT 1 FROM CHAT later "
+                               "WHERE later.ISTASYON = c.ISTASYON AND later.ID > c.ID AND "
+                               "later.GONDEREN_ID <> c.GONDEREN_ID) LIMIT 1"),
                 {senderId, station})
         .isValid();
 }

@@ -46,8 +46,8 @@ public:
     QList<qint64> readAmong(const QList<qint64> &ids) const;
     // Deletes the messages sent before start.
     void removeOlderThan(const QDateTime &start);
-    // Another workstation sends under senderId too: a message from senderId written by a
-    // station other than station.
+    // Another workstation sends under senderId too: a station other than station whose latest
+    // message went out from senderId.
     bool idSharedWithAnotherStation(const QString &senderId, const QString &station) const;
 
 private:

@@ -138,10 +138,12 @@ void Database::connectServer(const ServerAddress &address, const QString &passwo
         QStringLiteral("connect_timeout=10;application_name=korvelaklinik;options='%1'")
             .arg(options));
     if (!m_db.open()) {
-        const QString reason = m_db.lastError().databaseText().trimmed();
-        qCWarning(lcDb).noquote() << "server connection failed:" << address.toString() << reason;
-        throw DatabaseError(QStringLiteral("Veritabanı sunucusuna bağlanılamadı (%1): %2")
-                                .arg(address.toString(), reason));
+        const QSqlError error = m_db.lastError();
+        qCWarning(lcDb).noquote() << "server connection failed:" << address.toString()
+                                  << error.databaseText().trimmed();
+        throw DatabaseError(
+            QStringLiteral("Veritabanı sunucusuna bağlanılamadı (%1): %2")
+                .arg(address.toString(), PostgresDialect::connectionFailure(error)));
     }
 }
 
@@ -229,7 +231,7 @@ void Database::openConnection(const QString &uri)
     if (!m_db.open()) {
         qCWarning(lcDb) << "open failed:" << m_db.lastError().text();
         throw DatabaseError(
-            QStringLiteral("Veritabanı açılamadı: %1").arg(m_db.lastError().text()));
+            QStringLiteral("Veritabanı açılamadı: %1").arg(m_dialect->message(m_db.lastError())));
     }
     registerSqlFunctions(m_db);
     waitForLocks(m_db, m_busyTimeoutMs);
@@ -364,15 +366,13 @@ DatabaseError failure(const SqlDialect &dialect, const QString &sql, const QSqlE
 {
     qCWarning(lcDb).noquote() << "statement failed:" << statementName(sql) << "--" << error.text();
     if (dialect.isBusy(error))
-        return DatabaseError(QStringLiteral("Veritabanı şu anda başka bir iş istasyonunun "
-                                            "kaydıyla meşgul; lütfen biraz sonra tekrar deneyiniz. "
-                                            "(%1)")
-                                 .arg(dialect.message(error)),
-                             true);
+        return DatabaseError(
+            QStringLiteral("Veritabanı şu anda başka bir iş istasyonunun "
+                           "kaydıyla meşgul; lütfen biraz sonra tekrar deneyiniz."),
+            true);
     if (dialect.isReadOnly(error))
         return DatabaseError(
-            QStringLiteral("Veritabanı salt okunur açık; değişiklik kaydedilemez. (%1)")
-                .arg(dialect.message(error)));
+            QStringLiteral("Veritabanı salt okunur açık; değişiklik kaydedilemez."));
     return DatabaseError(dialect.message(error));
 }
 

@@ -17,6 +17,8 @@ const QStringList BusyStates = {
     QStringLiteral("40P01"), // deadlock detected
 };
 const QString ReadOnlyState = QStringLiteral("25006");
+const QString RaisedState = QStringLiteral("P0001"); // RAISE EXCEPTION of a trigger
+const QString DiskFullState = QStringLiteral("53100");
 
 const QString MarkTable = QStringLiteral("korvela_veritabani");
 
@@ -201,10 +203,38 @@ QString PostgresDialect::searchPhrase(const QString &lowerPiece) const
 
 QString PostgresDialect::message(const QSqlError &error) const
 {
-    QString text = error.databaseText().section(u'\n', 0, 0).trimmed();
-    static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
-    text.remove(severity);
-    return text.isEmpty() ? error.text() : text;
+    const QString state = error.nativeErrorCode();
+    if (state == RaisedState) {
+        // A trigger of the clinic schema refused, in Turkish.
+        QString text = error.databaseText().section(u'\n', 0, 0).trimmed();
+        static const QRegularExpression severity(QStringLiteral("^[A-Z]+:\\s+"));
+        text.remove(severity);
+        if (!text.isEmpty())
+            return text;
+    }
+    if (state.startsWith(QLatin1String("23"))) // integrity constraint violation
+        return sentence(Failure::Rule);
+    if (state == DiskFullState)
+        return sentence(Failure::DiskFull);
+    if (state.startsWith(QLatin1String("58"))) // system error: the server's files
+        return sentence(Failure::Storage);
+    // A connection that broke has no state; a refused or ended one is class 08 or 57P.
+    if (error.type() == QSqlError::ConnectionError || state.startsWith(QLatin1String("08")) ||
+        state.startsWith(QLatin1String("57P")))
+        return sentence(Failure::Connection);
+    return sentence(Failure::Other);
+}
+
+QString PostgresDialect::connectionFailure(const QSqlError &error)
+{
+    const QString text = error.databaseText();
+    if (text.contains(QLatin1String("password authentication failed")) ||
+        text.contains(QLatin1String("no password supplied")))
+        return QStringLiteral("sunucu kullanıcı adını ya da parolayı kabul etmedi.");
+    if (text.contains(QLatin1String("does not exist")))
+        return QStringLiteral("sunucuda bu ada sahip bir veritabanı ya da kullanıcı yok.");
+    return QStringLiteral("sunucuya ulaşılamadı ya da sunucu bağlantıyı kabul etmedi; sunucunun "
+                          "adresini ve çalıştığını denetleyiniz.");
 }
 
 bool PostgresDialect::isBusy(const QSqlError &error) const

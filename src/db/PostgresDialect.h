@@ -35,8 +35,9 @@ public:
     QString probeStatement() const override { return QStringLiteral("SELECT 1"); }
     // The server keeps its own pages whole (checksums, its write-ahead log): nothing to check.
     QString damage(const Database &) const override { return {}; }
-    // The server's own sentence, without its severity and the driver's words around it.
     QString message(const QSqlError &error) const override;
+    // Why a connection to the server was not made, in Turkish.
+    static QString connectionFailure(const QSqlError &error);
     bool isBusy(const QSqlError &error) const override;
     bool isReadOnly(const QSqlError &error) const override;
 

@@ -3,8 +3,6 @@
 #include "db/Database.h"
 #include "db/StarterData.h"
 
-#include <QSqlError>
-
 QStringList SqlDialect::statementsOf(const QString &resource)
 {
     QStringList statements;
@@ -40,7 +38,24 @@ QString SqlDialect::folded(const QString &name)
     return result;
 }
 
-QString SqlDialect::message(const QSqlError &error) const
+QString SqlDialect::sentence(Failure failure)
 {
-    return error.text();
+    switch (failure) {
+    case Failure::Rule:
+        return QStringLiteral("Kayıt, veritabanındaki başka bir kayıtla çakıştığı ya da bir kurala "
+                              "uymadığı için yapılamadı; değişiklik kaydedilmedi.");
+    case Failure::DiskFull:
+        return QStringLiteral("Veritabanının bulunduğu diskte yer kalmadı; değişiklik "
+                              "kaydedilmedi.");
+    case Failure::Storage:
+        return QStringLiteral("Veritabanı dosyası okunamadı ya da yazılamadı; dosyanın bulunduğu "
+                              "klasöre ya da ağ bağlantısına ulaşılabildiğini denetleyiniz.");
+    case Failure::Connection:
+        return QStringLiteral("Veritabanı sunucusuyla bağlantı kesildi; bağlantı yeniden "
+                              "kurulduğunda işlemi tekrarlayınız.");
+    case Failure::Other:
+        break;
+    }
+    return QStringLiteral("Veritabanı işlemi tamamlanamadı; ayrıntısı bu iş istasyonunun "
+                          "günlüğüne yazıldı.");
 }

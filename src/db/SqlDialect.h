@@ -79,8 +79,10 @@ public:
     // nothing. A check that finds a table busy with other workstations leaves it unchecked.
     virtual QString damage(const Database &db) const = 0;
 
-    // What a failure says, for a message to the user.
-    virtual QString message(const QSqlError &error) const;
+    // What a failure says to the user, in Turkish: a refusal of the program's own triggers in
+    // its words, a failure of the engine as a sentence of its kind. The engine's and the
+    // driver's own texts (English) go to the log only.
+    virtual QString message(const QSqlError &error) const = 0;
 
     // A failure because another workstation holds a lock: worth trying again shortly.
     virtual bool isBusy(const QSqlError &error) const = 0;
@@ -88,6 +90,17 @@ public:
     virtual bool isReadOnly(const QSqlError &error) const = 0;
 
 protected:
+    // The kinds of failure the program words itself.
+    enum class Failure
+    {
+        Rule,     // a key or a rule of the tables refused the change
+        DiskFull, // no room left for the change
+        Storage,  // the file or the server's storage could not be read or written
+        Connection,
+        Other
+    };
+    static QString sentence(Failure failure);
+
     // The statements of a schema file, separated by lines holding a single ';'.
     static QStringList statementsOf(const QString &resource);
     // An INSERT of the columns with one '?' each, or of the defaults alone.

@@ -13,6 +13,12 @@ namespace {
 // SQLite's result codes that the program tells apart.
 constexpr int SqliteBusy = 5;
 constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoError = 10;
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
+constexpr int SqliteCantOpen = 14;
+constexpr int SqliteConstraint = 19;
+constexpr int SqliteNotADatabase = 26;
 
 int resultCode(const QSqlError &error)
 {
@@ -110,6 +116,29 @@ void SqliteDialect::continueKeysAfter(Database &db, const QString &table, qint64
             .numRowsAffected() == 0)
         db.exec(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
                 {table, key});
+}
+
+QString SqliteDialect::message(const QSqlError &error) const
+{
+    switch (resultCode(error)) {
+    case SqliteConstraint: {
+        // SQLite words its own constraints "... constraint failed"; any other refusal is a
+        // trigger of the clinic schema, which speaks Turkish.
+        const QString text = error.databaseText().trimmed();
+        if (!text.isEmpty() && !text.contains(QLatin1String("constraint failed")))
+            return text;
+        return sentence(Failure::Rule);
+    }
+    case SqliteFull:
+        return sentence(Failure::DiskFull);
+    case SqliteIoError:
+    case SqliteCorrupt:
+    case SqliteCantOpen:
+    case SqliteNotADatabase:
+        return sentence(Failure::Storage);
+    default:
+        return sentence(Failure::Other);
+    }
 }
 
 bool SqliteDialect::isBusy(const QSqlError &error) const

@@ -28,6 +28,7 @@ public:
         return QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1");
     }
     QString damage(const Database &db) const override;
+    QString message(const QSqlError &error) const override;
     bool isBusy(const QSqlError &error) const override;
     bool isReadOnly(const QSqlError &error) const override;
 };

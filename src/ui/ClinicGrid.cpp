@@ -79,8 +79,10 @@ private:
             header->resizeSection(column, natural[column] - std::min(given, room));
         }
         excess -= owed;
+        // The filling column may have yielded too: it grows from what it was left.
         if (m_rules.filling >= 0)
-            header->resizeSection(m_rules.filling, natural[m_rules.filling] + std::max(0, -excess));
+            header->resizeSection(m_rules.filling,
+                                  header->sectionSize(m_rules.filling) + std::max(0, -excess));
     }
 
     bool showWholeText(QHelpEvent *event)

@@ -96,6 +96,60 @@ private slots:
                  QStringLiteral("AYŞE"));
     }
 
+    // A failed statement tells the user what happened in Turkish, on either engine: the
+    // clinic's own refusals in their words, the engine's as a sentence; the engine's and the
+    // driver's English stays in the log.
+    void failuresSpeakTurkish_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a trigger of the clinic refuses")
+            << "trigger"
+            << "Bu protokol numarasıyla kayıtlı bir muayene zaten var.";
+        QTest::newRow("a test's refusal") << "refusal"
+                                          << "kayıt kilitli";
+        QTest::newRow("a key taken") << "key"
+                                     << "Kayıt, veritabanındaki başka bir kayıtla çakıştığı ya da "
+                                        "bir kurala uymadığı için yapılamadı; değişiklik "
+                                        "kaydedilmedi.";
+        QTest::newRow("another workstation holds the lock")
+            << "lock"
+            << "Veritabanı şu anda başka bir iş istasyonunun kaydıyla meşgul; lütfen biraz sonra "
+               "tekrar deneyiniz.";
+        QTest::newRow("a fault of the statement")
+            << "statement"
+            << "Veritabanı işlemi tamamlanamadı; ayrıntısı bu iş istasyonunun günlüğüne yazıldı.";
+    }
+    void failuresSpeakTurkish()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, message);
+        ClinicFixture clinic(200);
+        Database &db = clinic.db();
+        const qint64 patient = db.insert(QStringLiteral("Hastalar"), {{"Adi", "AYŞE"}});
+        db.insert(QStringLiteral("MUAYENE_TAKIP"), {{"PROTOKOL_NO", "7000000001"}});
+        std::unique_ptr<Database> other = clinic.openSecondConnection();
+        if (failure == "refusal")
+            TestSql::failWrites(db, QStringLiteral("BEFORE INSERT"), QStringLiteral("Hastalar"),
+                                QStringLiteral("kayıt kilitli"));
+        if (failure == "lock")
+            TestSql::holdWriteLock(*other);
+        try {
+            if (failure == "trigger")
+                db.insert(QStringLiteral("MUAYENE_TAKIP"), {{"PROTOKOL_NO", "7000000001"}});
+            else if (failure == "key")
+                db.insert(QStringLiteral("Hastalar"), {{"no", patient}, {"Adi", "FATMA"}});
+            else if (failure == "statement")
+                db.exec(QStringLiteral("SELECT OLMAYAN FROM Hastalar"));
+            else
+                db.transaction([&] { db.insert(QStringLiteral("Hastalar"), {{"Adi", "FATMA"}}); });
+            QFAIL("the statement went through");
+        } catch (const DatabaseError &error) {
+            QCOMPARE(error.message(), message);
+            QCOMPARE(error.isBusy(), failure == "lock");
+        }
+    }
+
     void reopeningKeepsTheData()
     {
         FILE_CLINIC_ONLY();

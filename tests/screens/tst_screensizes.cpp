@@ -7,6 +7,7 @@
 #include "app/TMdiForm.h"
 #include "db/AppointmentRepository.h"
 #include "db/DetailedUltrasoundRepository.h"
+#include "db/SmsLogRepository.h"
 #include "screens/appointments/AppointmentWorkflow.h"
 #include "screens/polyclinic/TFormPOLIKLINIK.h"
 #include "ui/MeasurementEdit.h"
@@ -15,6 +16,7 @@
 #include "ui/TurkishUi.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,18 @@ private:
                                 .arg(window->height())
                                 .arg(room.width())
                                 .arg(room.height())));
+        // An entry form takes the width of its tab (on a wide screen too).
+        for (QGroupBox *form : window->findChildren<QGroupBox *>()) {
+            if (!form->isVisible() || !form->parentWidget() ||
+                !window->objectName().startsWith(QLatin1String("TFormInsanKaynaklari")))
+                continue;
+            const int page = form->parentWidget()->width();
+            QVERIFY2(form->width() * 10 >= page * 9,
+                     qPrintable(QStringLiteral("%1: %2 is %3 of %4 wide")
+                                    .arg(QLatin1String(name), form->title())
+                                    .arg(form->width())
+                                    .arg(page)));
+        }
         // A booked appointment slot shows its name whole.
         for (QPushButton *slot : window->findChildren<QPushButton *>()) {
             const QString booked = slot->property("adiSoyadi").toString();
@@ -85,6 +99,21 @@ private:
                          qPrintable(QStringLiteral("%1: the worklist scrolls sideways by %2")
                                         .arg(QLatin1String(name))
                                         .arg(grid->horizontalScrollBar()->maximum())));
+            // The SMS log shows its outcome column without scrolling sideways.
+            if (grid->objectName() == QLatin1String("smsGecmisi")) {
+                const QHeaderView *columns = grid->horizontalHeader();
+                const int outcome = 4; // SONUÇ
+                QVERIFY2(columns->sectionViewportPosition(outcome) >= 0 &&
+                             columns->sectionViewportPosition(outcome) +
+                                     columns->sectionSize(outcome) <=
+                                 grid->viewport()->width(),
+                         qPrintable(QStringLiteral("%1: the SMS outcome lies at %2..%3 of %4")
+                                        .arg(QLatin1String(name))
+                                        .arg(columns->sectionViewportPosition(outcome))
+                                        .arg(columns->sectionViewportPosition(outcome) +
+                                             columns->sectionSize(outcome))
+                                        .arg(grid->viewport()->width())));
+            }
             const QHeaderView *header = grid->horizontalHeader();
             for (int column = 0; column < grid->model()->columnCount(); ++column) {
                 const QString title =
@@ -235,6 +264,14 @@ private slots:
             appointment.SAAT = AppointmentWorkflow::slotTime(slot);
             AppointmentRepository(clinic.db()).book(appointment);
         }
+        // SMS sent and refused, with long outcomes.
+        for (const char *outcome :
+             {"SMS : OK 200", "SMS gönderilemedi: SMS sunucusu isteği kabul etmedi. SMS : "
+                              "Internal Server Error 500"})
+            SmsLogRepository(clinic.db())
+                .add({clinic.clock.now(), QStringLiteral("RANDEVU"), appointment.TELEFON,
+                      QStringLiteral("Sayın AYŞE YILMAZ, Randevunuz başarıyla oluşturuldu."),
+                      QString::fromUtf8(outcome), 200});
         for (const EveryScreen::Opening &opening : screens.openings()) {
             QWidget *screen = opening.create(clinic.context());
             ScreenLauncher::open(screen, nullptr, opening.show);

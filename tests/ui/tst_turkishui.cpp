@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +29,8 @@ private slots:
                  QStringLiteral("Hayır"));
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&'),
                  QStringLiteral("İptal"));
+        // The file dialog's list names a folder's type.
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("Klasör"));
     }
 };
 

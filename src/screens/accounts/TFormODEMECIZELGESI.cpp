@@ -14,6 +14,7 @@
 #include "screens/accounts/TFormIPTAL.h"
 #include "screens/accounts/TFormISLEMGIR.h"
 #include "screens/accounts/TFormODEMEYAP.h"
+#include "screens/patients/PatientListReports.h"
 #include "screens/patients/PatientPicker.h"
 #include "ui/ClinicGrid.h"
 #include "ui/ReportPreviewDialog.h"
@@ -29,13 +30,14 @@ struct TFormODEMECIZELGESI::CopyTraits
     const char *chargeDialog;
     const char *cancelDialog;
     bool choosesPatient;
+    bool printsEveryPatient; // "TÜM HASTALAR ÇİZELGE RAPORU"
 };
 
 const TFormODEMECIZELGESI::CopyTraits &TFormODEMECIZELGESI::traits(Copy copy)
 {
     static const CopyTraits copies[] = {
-        {"TFormODEMECIZELGESI", "TFormODEMEYAP", "TFormISLEMGIR", "TFormIPTAL", false},
-        {"TFormODEMECIZELGESI2", "TFormODEMEYAP2", "TFormISLEMGIR2", "TFormIPTAL2", true}};
+        {"TFormODEMECIZELGESI", "TFormODEMEYAP", "TFormISLEMGIR", "TFormIPTAL", false, false},
+        {"TFormODEMECIZELGESI2", "TFormODEMEYAP2", "TFormISLEMGIR2", "TFormIPTAL2", true, true}};
     return copies[copy == Copy::OfPatient ? 0 : 1];
 }
 
@@ -67,6 +69,9 @@ TFormODEMECIZELGESI::TFormODEMECIZELGESI(ClinicContext &context, Copy copy, QWid
     connect(m_ui->islemGirButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::openCharge);
     connect(m_ui->iptalButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::openCancel);
     connect(m_ui->raporButton, &QPushButton::clicked, this, &TFormODEMECIZELGESI::printReport);
+    m_ui->tumRaporButton->setVisible(m_copy.printsEveryPatient);
+    connect(m_ui->tumRaporButton, &QPushButton::clicked, this,
+            &TFormODEMECIZELGESI::printEveryPatient);
     connect(m_ui->kapatButton, &QPushButton::clicked, this, &QWidget::close);
     SafeAction::run(m_context.prompter(), [this] { refresh(); });
     resize(1180, 700);
@@ -209,5 +214,18 @@ void TFormODEMECIZELGESI::printReport()
     SafeAction::run(m_context.prompter(), [&] {
         ReportPreviewDialog::preview(ledger.report(), m_context.choosers(), m_context.prompter(),
                                      this);
+    });
+}
+
+void TFormODEMECIZELGESI::printEveryPatient()
+{
+    // The registry's payments report over the unsearched list: every patient.
+    SafeAction::run(m_context.prompter(), [this] {
+        const SqlStatement everyPatient =
+            PatientRepository(m_context.db())
+                .reportQuery(PatientRepository::SearchColumn::Adi, QString());
+        if (const std::optional<ReportDocument> report =
+                PatientListReports::payments(m_context, everyPatient))
+            ReportPreviewDialog::preview(*report, m_context.choosers(), m_context.prompter(), this);
     });
 }

@@ -48,6 +48,8 @@ private:
     // "İPTAL ET" on the grid's current row.
     void openCancel();
     void printReport();
+    // Every patient's ledger rows, grouped by patient (the unbound copy).
+    void printEveryPatient();
 
     std::unique_ptr<Ui::LedgerScreen> m_ui;
     ClinicContext &m_context;

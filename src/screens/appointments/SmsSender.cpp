@@ -13,6 +13,7 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace {
 
@@ -33,11 +34,12 @@ std::optional<bool> systemReachability()
     }
 }
 
-// Why a request got no HTTP answer, in the user's words where the cause is a common one.
+// Why a request got no HTTP answer, in the user's words; the network's own text goes to the
+// support log only.
 QString transportFailure(const QNetworkReply &reply)
 {
     switch (reply.error()) {
-    // The transfer time-out aborts the request: nothing else here cancels one.
+    // The deadline aborts the request: nothing else here cancels one.
     case QNetworkReply::OperationCanceledError:
     case QNetworkReply::TimeoutError:
         return QStringLiteral("SMS sunucusu zamanında yanıt vermedi (zaman aşımı).");
@@ -48,8 +50,14 @@ QString transportFailure(const QNetworkReply &reply)
     case QNetworkReply::RemoteHostClosedError:
         return QStringLiteral("SMS sunucusu yanıt vermeden bağlantıyı kapattı.");
     default:
-        return reply.errorString();
+        qCWarning(lcUi).noquote() << "SMS gateway unreachable:" << reply.errorString();
+        return QStringLiteral("SMS sunucusuyla bağlantı kurulamadı ya da yanıtı okunamadı.");
     }
+}
+
+bool accepted(int httpStatus)
+{
+    return httpStatus >= 200 && httpStatus < 300;
 }
 
 } // namespace
@@ -107,24 +115,32 @@ void SmsSender::send(Kind kind, const QString &phone, const QString &message)
 
     QNetworkRequest request(gateway);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/xml"));
-    request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply =
         m_network->post(request, SmsDocument::build({settings.API_KUL_NO, settings.API_KUL_ADI,
                                                      settings.API_SIFRE, settings.ORGINATOR},
                                                     phone, message));
+    // A deadline for the whole request: a transfer time-out starts again with every byte, so a
+    // gateway that trickles its answer would never be given up.
+    QTimer::singleShot(m_timeoutMs, reply, &QNetworkReply::abort);
     connect(reply, &QNetworkReply::finished, this, [this, reply, entry]() mutable {
         reply->deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid()) {
+        // An answer still coming in at the deadline is no answer either.
+        if (!status.isValid() || reply->error() == QNetworkReply::OperationCanceledError) {
             entry.outcome = NotSent + transportFailure(*reply);
             conclude(entry, true);
             return;
         }
         entry.httpStatus = status.toInt();
-        entry.outcome = QStringLiteral("SMS : ") +
-                        reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() +
-                        u' ' + QString::number(*entry.httpStatus);
-        conclude(entry, false);
+        // The gateway's own answer is kept as it came; a refusal is worded first.
+        const QString answer =
+            QStringLiteral("SMS : ") +
+            reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() + u' ' +
+            QString::number(*entry.httpStatus);
+        const bool sent = accepted(*entry.httpStatus);
+        entry.outcome =
+            sent ? answer : NotSent + QStringLiteral("SMS sunucusu isteği kabul etmedi. ") + answer;
+        conclude(entry, !sent);
     });
 }
 

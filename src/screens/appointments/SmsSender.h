@@ -33,7 +33,7 @@ public:
     // Sends message (a body of SmsDocument) to phone. The account and the gateway's address are
     // read from the SMS settings at each call.
     void send(Kind kind, const QString &phone, const QString &message);
-    // How long the gateway may stay silent before the attempt is given up.
+    // How long the gateway may take over the whole request before the attempt is given up.
     void setTimeoutMs(int ms);
     // Replaces the operating system's answer to "is there an internet connection?": true,
     // false, or unknown (std::nullopt), which tries to send.

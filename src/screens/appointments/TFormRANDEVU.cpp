@@ -17,6 +17,7 @@
 
 #include <QCalendarWidget>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -26,6 +27,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The SMS log's columns after the moment, kind and phone.
+constexpr int SmsMessageColumn = 3;
+constexpr int SmsOutcomeColumn = 4;
 
 // The slots are drawn in two columns of seven hours: 08–14 and 15–21.
 constexpr int SlotsPerColumn = 14;
@@ -88,16 +93,17 @@ TFormRANDEVU::TFormRANDEVU(ClinicContext &context, QWidget *parent)
     m_smsLog->setModel(m_smsLogModel);
     ClinicGrid::setUp(m_smsLog);
     // The message and its outcome give way; the moment, kind and phone stay whole.
-    ClinicGrid::fitWidth(m_smsLog, {{3, 4}, 4});
+    ClinicGrid::fitWidth(m_smsLog, {{SmsMessageColumn, SmsOutcomeColumn}, SmsOutcomeColumn});
     m_dayTitle->setObjectName(QStringLiteral("gunBasligi"));
     QFont titleFont = m_dayTitle->font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     m_dayTitle->setFont(titleFont);
 
-    // The calendar and the SMS log keep to the calendar's width; the slots take the rest.
+    // The calendar keeps its width, the SMS log takes a quarter of a wide window; the slots
+    // take the rest.
     m_calendar->setFixedWidth(m_calendar->sizeHint().width());
-    m_smsLog->setFixedWidth(m_calendar->width());
+    m_smsLog->setMinimumWidth(m_calendar->width());
     auto *left = new QVBoxLayout;
     left->addWidget(m_calendar);
     left->addWidget(caption(QStringLiteral("SMS GEÇMİŞİ"), this, true));
@@ -113,8 +119,10 @@ TFormRANDEVU::TFormRANDEVU(ClinicContext &context, QWidget *parent)
     right->addWidget(buildSlots(), 1);
     right->addLayout(bottom);
     auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left, 0);
-    layout->addLayout(right, 1);
+    // Narrow margins: on a small screen the slots and the log need every pixel.
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 3);
 
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_calendar, &QCalendarWidget::selectionChanged, this,
@@ -273,6 +281,24 @@ void TFormRANDEVU::refreshSmsLog()
     SafeAction::run(m_context.prompter(), [this] {
         m_smsLogModel->setStatement(m_context.db(), SmsLogRepository(m_context.db()).recentQuery());
     });
+    showOutcomeFirst();
+}
+
+void TFormRANDEVU::showOutcomeFirst()
+{
+    // On a narrow log the message gives way, and what came of each SMS stays in sight without
+    // scrolling sideways.
+    QHeaderView *header = m_smsLog->horizontalHeader();
+    if (header->count() > SmsOutcomeColumn &&
+        header->visualIndex(SmsOutcomeColumn) > header->visualIndex(SmsMessageColumn))
+        header->moveSection(header->visualIndex(SmsOutcomeColumn),
+                            header->visualIndex(SmsMessageColumn));
+    // Room for the moment, kind and phone whole and the outcome's title.
+    const QAbstractItemView *view = m_smsLog;
+    int needed = 2 * m_smsLog->frameWidth() + header->sectionSizeHint(SmsOutcomeColumn);
+    for (int column = 0; column < SmsMessageColumn; ++column)
+        needed += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    m_smsLog->setMinimumWidth(std::max(needed, m_calendar->width()));
 }
 
 bool TFormRANDEVU::eventFilter(QObject *watched, QEvent *event)

@@ -37,6 +37,8 @@ private:
     void openSlot(int slot);
     void sendSms(bool booking, const Appointment &appointment);
     void refreshSmsLog();
+    // The log lists the outcome before the message.
+    void showOutcomeFirst();
 
     ClinicContext &m_context;
     QCalendarWidget *m_calendar;

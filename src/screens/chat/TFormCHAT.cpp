@@ -27,6 +27,33 @@ const QString ReadTick = QStringLiteral(" ✓✓ ");
 const QString NothingUnread = QStringLiteral("Okunmamış Mesajınız bulunmamaktadır.");
 const QString UnreadTick = QStringLiteral("✓ ");
 
+// The text of a bubble as it is shown: a label wraps at blanks only, so a long run without
+// one (a link, a number, letters held down) gets a break opportunity after every character
+// and is shown whole.
+QString wrappable(const QString &text)
+{
+    constexpr int LongestRun = 20;
+    QString shown;
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !text.at(i).isSpace())
+            continue;
+        const QStringView run = QStringView(text).mid(runStart, i - runStart);
+        if (run.size() > LongestRun) {
+            for (const QChar c : run) {
+                shown += c;
+                shown += QChar(0x200B); // zero width space
+            }
+        } else {
+            shown += run;
+        }
+        if (i < text.size())
+            shown += text.at(i);
+        runStart = i + 1;
+    }
+    return shown;
+}
+
 QString tickStyle(bool read)
 {
     return read ? QStringLiteral("color: #1E9E3A; font-weight: bold;")
@@ -96,10 +123,7 @@ TFormCHAT::TFormCHAT(ClinicContext &context, QWidget *parent)
 
     try {
         const bool hadUnread = m_session.open();
-        const QString problem = m_session.idProblem();
-        if (!problem.isEmpty())
-            showWarning(problem, true);
-        else if (!hadUnread)
+        if (!checkIds() && !hadUnread)
             showWarning(NothingUnread, false);
     } catch (const DatabaseError &error) {
         showWarning(error.message(), true);
@@ -128,6 +152,17 @@ void TFormCHAT::showWarning(const QString &text, bool lasting)
         });
 }
 
+bool TFormCHAT::checkIds()
+{
+    const QString problem = m_session.idProblem();
+    if (!problem.isEmpty())
+        showWarning(problem, true);
+    else if (m_idProblemShown)
+        m_warning->hide();
+    m_idProblemShown = !problem.isEmpty();
+    return m_idProblemShown;
+}
+
 void TFormCHAT::stopOnFailure(const QString &reason)
 {
     // One message, not one every 2.7 seconds.
@@ -141,6 +176,9 @@ void TFormCHAT::fetchNew()
     QList<ChatMessage> messages;
     try {
         messages = m_session.fetchNew(true);
+        // A message of the other workstation may show that the ids differ now, or no more.
+        if (!messages.isEmpty())
+            checkIds();
     } catch (const DatabaseError &error) {
         stopOnFailure(error.message());
         return;
@@ -175,16 +213,18 @@ void TFormCHAT::addBubble(const ChatMessage &message)
     rowLayout->setSpacing(1);
     const Qt::Alignment side = own ? Qt::AlignRight : Qt::AlignLeft;
 
-    auto *bubble = new QLabel(u' ' + message.MESAJ + u' ', row);
+    // A message is plain text, whatever it looks like.
+    auto *bubble = new QLabel(u' ' + wrappable(message.MESAJ) + u' ', row);
     bubble->setObjectName(QStringLiteral("balon"));
+    bubble->setTextFormat(Qt::PlainText);
     bubble->setWordWrap(true);
     bubble->setTextInteractionFlags(Qt::TextSelectableByMouse);
     bubble->setAlignment(side | Qt::AlignVCenter);
-    fitBubble(bubble);
-    m_bubbleLabels << bubble;
     bubble->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #C8D0C8; "
                                          "border-radius: 8px; padding: 6px;")
                               .arg(own ? OwnBubble.name() : QStringLiteral("white")));
+    fitBubble(bubble);
+    m_bubbleLabels << bubble;
     rowLayout->addWidget(bubble, 0, side);
 
     auto *time = new QLabel(ChatTime::sentText(message.TARIH, m_context.clock().now()), row);
@@ -213,7 +253,18 @@ void TFormCHAT::fitBubble(QLabel *bubble) const
     const int widest = int(m_area->viewport()->width() * 0.6) + 20;
     const int frame = 2 * 7 + 2; // padding and border of the bubble's style
     const int text = bubble->fontMetrics().horizontalAdvance(bubble->text()) + frame + 2;
-    bubble->setFixedWidth(std::min(text, std::max(widest, 80)));
+    const int width = std::min(text, std::max(widest, 80));
+    bubble->setFixedWidth(width);
+    // The row would give the bubble the height of its text at the row's width, not at the
+    // bubble's: a wrapped text would lose its last lines. The height is that of the text laid
+    // out as the label paints it.
+    bubble->ensurePolished(); // its padding and border count
+    const QRect room = bubble->contentsRect();
+    const int lines = bubble->fontMetrics()
+                          .boundingRect(QRect(0, 0, room.width(), QWIDGETSIZE_MAX),
+                                        Qt::TextWordWrap, bubble->text())
+                          .height();
+    bubble->setFixedHeight(lines + bubble->height() - room.height());
 }
 
 // The bubbles follow the message area's width as the window is shown or resized.

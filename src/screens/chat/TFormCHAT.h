@@ -39,6 +39,9 @@ private:
     void refreshTicks();
     void addBubble(const ChatMessage &message);
     void showWarning(const QString &text, bool lasting);
+    // Shows why the two sides cannot be told apart, or takes that warning away once they can;
+    // true while there is such a problem. Throws DatabaseError.
+    bool checkIds();
     void stopOnFailure(const QString &reason);
     // A bubble is as wide as its text, but takes at most 60 % of the message area's width
     // (plus a little); a longer text wraps inside it.
@@ -56,4 +59,5 @@ private:
     QTimer *m_tickTimer;
     QHash<qint64, QLabel *> m_ticks;
     QList<QLabel *> m_bubbleLabels;
+    bool m_idProblemShown = false;
 };

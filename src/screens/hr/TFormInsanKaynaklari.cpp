@@ -47,7 +47,9 @@ QPlainTextEdit *memo(const char *name)
     auto *edit = new QPlainTextEdit;
     edit->setObjectName(QString::fromLatin1(name));
     edit->setTabChangesFocus(true);
-    edit->setMaximumHeight(64);
+    // Room for a few lines on a small screen, more where there is room.
+    edit->setMinimumHeight(48);
+    edit->setMaximumHeight(160);
     InputRules::limitText(edit);
     return edit;
 }
@@ -62,13 +64,12 @@ QComboBox *pickList(const char *name, const QStringList &items)
 }
 
 // An entry tab: a box with its title, its form (one or two columns of captioned fields) and its
-// buttons under it, at the top left of the tab.
+// buttons under it, taking the tab's width; the memos take the height there is.
 QWidget *entryPage(const QString &title, const QList<QFormLayout *> &columns,
                    const QList<QPushButton *> &buttons)
 {
     auto *box = new QGroupBox(title);
     box->setMinimumWidth(int(columns.size()) * 500);
-    box->setMaximumWidth(int(columns.size()) * 620);
     auto *fields = new QHBoxLayout;
     for (QFormLayout *column : columns) {
         column->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -87,7 +88,6 @@ QWidget *entryPage(const QString &title, const QList<QFormLayout *> &columns,
     auto *layout = new QGridLayout(page);
     layout->addWidget(box, 0, 0);
     layout->setRowStretch(1, 1);
-    layout->setColumnStretch(1, 1);
     return page;
 }
 

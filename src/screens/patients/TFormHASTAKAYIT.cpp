@@ -376,7 +376,8 @@ void TFormHASTAKAYIT::openLedger()
         auto ledger =
             std::make_unique<TFormODEMECIZELGESI>(m_context, TFormODEMECIZELGESI::Copy::OfPatient);
         ledger->showPatient(patientNo);
-        ScreenLauncher::open(ledger.release(), this, ScreenLauncher::Show::Centered);
+        // Like the main menu's copy: its list and figures take the screen.
+        ScreenLauncher::open(ledger.release(), this, ScreenLauncher::Show::Maximized);
     });
 }
 

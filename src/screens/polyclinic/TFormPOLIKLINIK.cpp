@@ -583,7 +583,7 @@ void TFormPOLIKLINIK::removeDiagnosis(QTableView *grid)
 
 void TFormPOLIKLINIK::openAdmission()
 {
-    SafeAction::run(m_context.prompter(), [this] {
+    SafeAction::run(m_context.prompter(), QStringLiteral("P0033"), [this] {
         auto *dialog = new TFormPOLIKLINIK_HASTAKABUL(m_context);
         connect(dialog, &TFormPOLIKLINIK_HASTAKABUL::admitted, this,
                 [this] { m_ui->sagPanel->showView(WorklistFilter::View::Waiting); });

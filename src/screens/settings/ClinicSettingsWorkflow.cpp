@@ -3,6 +3,7 @@
 #include "core/Choosers.h"
 #include "core/ClinicPaths.h"
 #include "core/ErrorText.h"
+#include "core/Log.h"
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
 
@@ -47,9 +48,14 @@ QString doneText(ClinicSettingsRepository::Logo logo)
 }
 
 // Copies source over target through a temporary file beside it, so a failed copy leaves the
-// old picture in place. Returns the reason of a failure; empty on success.
+// old picture in place. Returns the reason of a failure, in Turkish (the file system's own
+// words go to the log); empty on success.
 QString copyPicture(const QString &source, const QString &target)
 {
+    const auto failed = [&](const QFile &file, const QString &reason) {
+        qCWarning(lcUi).noquote() << "logo copy failed:" << file.fileName() << file.errorString();
+        return QStringLiteral("%1 (%2)").arg(reason, QDir::toNativeSeparators(target));
+    };
     const QFileInfo targetInfo(target);
     if (!QDir().mkpath(targetInfo.absolutePath()))
         return QStringLiteral("Klasör oluşturulamadı: ") +
@@ -62,15 +68,16 @@ QString copyPicture(const QString &source, const QString &target)
     QFile::remove(temporary);
     QFile file(source);
     if (!file.copy(temporary))
-        return file.errorString();
+        return failed(file, QStringLiteral("klasöre yazılamadı ya da diskte yer kalmadı"));
     QFile old(target);
     if (old.exists() && !old.remove()) {
         QFile::remove(temporary);
-        return old.errorString();
+        return failed(old, QStringLiteral("eski resim silinemedi; başka bir program "
+                                          "kullanıyor olabilir"));
     }
     QFile copy(temporary);
     if (!copy.rename(target)) {
-        QString reason = copy.errorString();
+        const QString reason = failed(copy, QStringLiteral("yeni resim yerine konulamadı"));
         QFile::remove(temporary);
         return reason;
     }

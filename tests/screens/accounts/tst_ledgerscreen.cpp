@@ -113,6 +113,8 @@ private slots:
         auto *ledger = topLevel<TFormODEMECIZELGESI>();
         QVERIFY(ledger);
         QCOMPARE(ledger->objectName(), QStringLiteral("TFormODEMECIZELGESI"));
+        // Its list and figures take the screen, as the main menu's copy does.
+        QVERIFY(ledger->windowState() & Qt::WindowMaximized);
         QVERIFY(!registry.isEnabled());
         QCOMPARE(child<QLabel>(ledger, QStringLiteral("adiSoyadi"))->text(),
                  QStringLiteral("AYŞE YILMAZ"));
@@ -181,6 +183,46 @@ private slots:
         QCOMPARE(child<QLabel>(ledger, QStringLiteral("kabulSayisi"))->text(), QStringLiteral("0"));
         saveScreenshot(ledger, QStringLiteral("hasta-cizelgesi-anamenu"));
         ledger->close();
+    }
+
+    // The main menu's copy prints every patient's rows, grouped by patient; the registry's
+    // copy, on one patient, has no such report.
+    void everyPatientsReport()
+    {
+        ClinicFixture clinic;
+        setUpClinic(clinic);
+        Database &db = clinic.db();
+        for (const auto &[name, amount] :
+             {std::pair{"AYŞE YILMAZ", 40000000LL}, std::pair{"FATMA YILMAZ", 25000000LL}}) {
+            const qint64 no = db.scalar(QStringLiteral("SELECT no FROM Hastalar WHERE Adi = ?"),
+                                        {QString::fromUtf8(name).section(u' ', 0, 0)})
+                                  .toLongLong();
+            db.insert(QStringLiteral("ODEME_CIZELGESI"),
+                      {{"HASTA_NO", no},
+                       {"HASTA_ADI", QString::fromUtf8(name)},
+                       {"TUTAR", amount},
+                       {"ODEME_TURU", "NAKİT"},
+                       {"ACIKLAMA", QStringLiteral("Ödeme %1").arg(no)},
+                       {"TARIH", "2026-03-10T10:00:00"}});
+        }
+        TFormODEMECIZELGESI bound(clinic.context(), TFormODEMECIZELGESI::Copy::OfPatient);
+        QVERIFY(child<QPushButton>(&bound, QStringLiteral("tumRaporButton"))->isHidden());
+
+        TFormODEMECIZELGESI ledger(clinic.context(), TFormODEMECIZELGESI::Copy::Unbound);
+        ledger.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ledger));
+        auto *everyPatient = child<QPushButton>(&ledger, QStringLiteral("tumRaporButton"));
+        QVERIFY(everyPatient->isVisible());
+        PreviewCapture printed;
+        printed.takeNext();
+        everyPatient->click();
+        QTRY_VERIFY(printed.pages > 0);
+        QVERIFY(printed.text.contains(QStringLiteral("TÜM HASTALAR ÖDEME ÇİZELGESİ")));
+        for (const char *paid : {"4.000,00", "2.500,00"})
+            QVERIFY2(printed.text.contains(QLatin1String(paid)), paid);
+        QVERIFY(printed.text.contains(QStringLiteral("AYŞE YILMAZ")));
+        QVERIFY(printed.text.contains(QStringLiteral("FATMA")));
+        QVERIFY(clinic.prompter.texts().isEmpty());
     }
 
     // "İPTAL ET" on a row of the grid: the reason asked for, the counter-entry listed on top,

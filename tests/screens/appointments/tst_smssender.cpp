@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -20,7 +21,8 @@ const QString NoInternet = QStringLiteral(
     "İnternet Bağlantınız olmadığı için SMS gönderme işleminizi gerçekleştiremiyoruz.");
 
 // The SMS gateway on this machine: records every request it is sent and answers each with the
-// status it was given, or never (status 0), holding the connection open.
+// status it was given, or never (status 0), holding the connection open; with Trickling it
+// answers 200 and then its body one byte every 100 ms, taking seconds.
 class TestGateway : public QObject
 {
 public:
@@ -30,6 +32,8 @@ public:
         QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
     };
+
+    static constexpr int Trickling = -1;
 
     TestGateway(int status, const QByteArray &reason)
         : m_status(status)
@@ -69,9 +73,25 @@ private:
         requests << request;
         if (m_status == 0)
             return;
+        if (m_status == Trickling) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 60\r\n\r\n");
+            trickle(socket, QByteArray(60, 'x'));
+            return;
+        }
         socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(m_status) + ' ' + m_reason +
                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->disconnectFromHost();
+    }
+
+    void trickle(QTcpSocket *socket, const QByteArray &answer)
+    {
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, answer, sent = 0]() mutable {
+            socket->write(answer.mid(sent++, 1));
+            if (sent == answer.size())
+                timer->stop();
+        });
+        timer->start(100);
     }
 
     QTcpServer m_server;
@@ -230,15 +250,25 @@ private slots:
         QTest::addColumn<int>("requests");
         QTest::newRow("OK") << 1 << "gateway" << 200 << QByteArray("OK") << "SMS : OK 200" << false
                             << "200" << 1;
+        // A refusal keeps the gateway's answer after a sentence of the program's own.
         QTest::newRow("server error")
             << 1 << "gateway" << 500 << QByteArray("Internal Server Error")
-            << "SMS : Internal Server Error 500" << false << "500" << 1;
+            << "SMS gönderilemedi: SMS sunucusu isteği kabul etmedi. SMS : Internal Server "
+               "Error 500"
+            << true << "500" << 1;
         QTest::newRow("not found") << 1 << "gateway" << 404 << QByteArray("Not Found")
-                                   << "SMS : Not Found 404" << false << "404" << 1;
+                                   << "SMS gönderilemedi: SMS sunucusu isteği kabul etmedi. SMS "
+                                      ": Not Found 404"
+                                   << true << "404" << 1;
         QTest::newRow("connection unknown: sent")
             << -1 << "gateway" << 200 << QByteArray("OK") << "SMS : OK 200" << false << "200" << 1;
         QTest::newRow("no answer")
             << 1 << "gateway" << 0 << QByteArray()
+            << "SMS gönderilemedi: SMS sunucusu zamanında yanıt vermedi (zaman aşımı)." << true
+            << "NULL" << 1;
+        // The time-out is a deadline for the whole request, however the answer trickles in.
+        QTest::newRow("answer trickling")
+            << 1 << "gateway" << int(TestGateway::Trickling) << QByteArray()
             << "SMS gönderilemedi: SMS sunucusu zamanında yanıt vermedi (zaman aşımı)." << true
             << "NULL" << 1;
         QTest::newRow("refused") << 1 << "closed" << 0 << QByteArray()

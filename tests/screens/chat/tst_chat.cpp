@@ -122,6 +122,68 @@ private slots:
         chat.close();
     }
 
+    // A message is shown as it was typed, whole, however long: a bubble is plain text, and
+    // its text wraps inside it where it has no blank.
+    void bubblesShowTheWholeTypedText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::newRow("markup") << "<b>kalın</b> <i>yazı</i> &amp; <br>";
+        QTest::newRow("no blank") << QString(255, u'ş');
+        QTest::newRow("link") << QStringLiteral("Sonuç: https://ornek.example/") +
+                                     QString(200, u'a');
+        QTest::newRow("long words") << QStringList(40, QStringLiteral("mesaj")).join(u' ');
+    }
+    void bubblesShowTheWholeTypedText()
+    {
+        QFETCH(QString, message);
+        fromReception(message);
+        TFormCHAT chat(context());
+        chat.resize(520, 640);
+        chat.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chat));
+        QCoreApplication::processEvents();
+        auto *bubble = child<QLabel>(&chat, QStringLiteral("balon"));
+        QString shown = bubble->text();
+        shown.remove(QChar(0x200B));
+        QCOMPARE(shown.trimmed(), message);
+        QVERIFY(bubble->textFormat() == Qt::PlainText ||
+                (bubble->textFormat() == Qt::AutoText && !Qt::mightBeRichText(bubble->text())));
+        // The text laid out as the label lays it out fits the label.
+        const QRect room = bubble->contentsRect();
+        const QRect needed = bubble->fontMetrics().boundingRect(
+            room, Qt::TextWordWrap | int(bubble->alignment()), bubble->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1x%2 needed, %3x%4 given")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())));
+        QVERIFY(bubble->width() <= chat.width());
+        saveScreenshot(&chat, QStringLiteral("klinik-mesajlasma-%1").arg(QTest::currentDataTag()));
+    }
+
+    // The warning that another workstation sends under this one's id goes once that workstation
+    // has taken an id of its own, at once in an open window and at the next opening.
+    void sharedIdWarningGoesOnceTheIdsDiffer()
+    {
+        ChatRepository chat(m_clinic->db());
+        chat.send(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("merhaba"),
+                  m_clinic->clock.now().addSecs(-60), QStringLiteral("RESEPSIYON"));
+        {
+            TFormCHAT window(context());
+            window.show();
+            QVERIFY(warning(&window).contains(QStringLiteral("Başka bir bilgisayar da \"1\"")));
+            pollQuickly(&window);
+            fromReception(QStringLiteral("Kimliğimi 2 yaptım"));
+            QTRY_COMPARE(warning(&window), QString());
+            window.close();
+        }
+        TFormCHAT window(context());
+        window.show();
+        QVERIFY2(!warning(&window).contains(QStringLiteral("Başka bir bilgisayar")),
+                 qPrintable(warning(&window)));
+    }
+
     // A message that cannot be stored stays in the box, and the user is told why.
     void failedSendKeepsTheText()
     {

@@ -641,6 +641,29 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 
+    // A transfer that loses the race for the write lock to another workstation says so in
+    // Turkish, and nothing has moved.
+    void transferLosingTheLockRace()
+    {
+        ClinicFixture clinic(200);
+        const WrongPatient setUp = examinedUnderTheWrongPatient(clinic);
+        const QStringList before = everyVisitRow(clinic.db());
+        std::unique_ptr<Database> otherWorkstation = clinic.openSecondConnection();
+        TestSql::holdWriteLock(*otherWorkstation);
+
+        TFormBEKLEYENLER dialog(clinic.context(), wrongVisit, setUp.wrongPatientNo);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        clinic.prompter.answer({true});
+        doubleClickRow(child<QTableView>(&dialog, QStringLiteral("DBGrid6")), 0);
+        QCOMPARE(clinic.prompter.lastText(),
+                 QStringLiteral("Bir hata oluştu(P0062): Veritabanı şu anda başka bir iş "
+                                "istasyonunun kaydıyla meşgul; lütfen biraz sonra tekrar "
+                                "deneyiniz."));
+        otherWorkstation.reset();
+        QCOMPARE(everyVisitRow(clinic.db()), before);
+    }
+
     // Only the admissions still waiting, whatever their day, newest first.
     void waitingListShowsWaitingAdmissionsNewestFirst()
     {

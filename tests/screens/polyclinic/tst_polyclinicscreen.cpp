@@ -218,6 +218,23 @@ private slots:
         screen.close();
     }
 
+    // "Kabul" reports a failure with its code, as every handler of the screen does.
+    void kabulNamesItsCode()
+    {
+        ClinicFixture clinic;
+        TFormPOLIKLINIK screen(clinic.context());
+        screen.resize(1366, 768);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        clinic.db().close();
+        clinic.prompter.clear();
+        child<QAbstractButton>(&screen, QStringLiteral("kabulButton"))->click();
+        QCOMPARE(clinic.prompter.texts(),
+                 QStringList(QStringLiteral("Bir hata oluştu(P0033): ") + Database::ClosedText));
+        clinic.prompter.answer({true});
+        screen.close();
+    }
+
     // The commands on a past examination, through the real screens: first without a called
     // patient, then billed as the control visit from the row menu, then moved by the button to
     // the patient waiting; the screen starts afresh.

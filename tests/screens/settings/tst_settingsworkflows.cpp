@@ -554,12 +554,15 @@ private slots:
         QTest::addColumn<QString>("messageStart");
         using Logo = ClinicSettingsWorkflow::Logo;
         QTest::newRow("cancelled") << int(Logo::Login) << "" << false << "";
-        QTest::newRow("login copy fails") << int(Logo::Login) << "picture" << true
-                                          << "Bir hata oluştu (A001): Dosya kopyalanamadı: ";
-        QTest::newRow("main menu copy fails") << int(Logo::MainMenu) << "picture" << true
-                                              << "Bir hata oluştu (A002): Dosya kopyalanamadı: ";
-        QTest::newRow("output copy fails") << int(Logo::Output) << "picture" << true
-                                           << "Bir hata oluştu (A002): Dosya kopyalanamadı: ";
+        // Why, in Turkish: the file system's English stays in the log.
+        const QString blocked = QStringLiteral("Dosya kopyalanamadı: eski resim silinemedi; başka "
+                                               "bir program kullanıyor olabilir (");
+        QTest::newRow("login copy fails")
+            << int(Logo::Login) << "picture" << true << "Bir hata oluştu (A001): " + blocked;
+        QTest::newRow("main menu copy fails")
+            << int(Logo::MainMenu) << "picture" << true << "Bir hata oluştu (A002): " + blocked;
+        QTest::newRow("output copy fails")
+            << int(Logo::Output) << "picture" << true << "Bir hata oluştu (A002): " + blocked;
         QTest::newRow("not a picture")
             << int(Logo::Login) << "text file" << false
             << "Bir hata oluştu (A001): Seçilen dosya bir resim olarak açılamadı: ";
