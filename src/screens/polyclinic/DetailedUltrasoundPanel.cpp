@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -186,11 +187,19 @@ void DetailedUltrasoundPanel::showReading()
 
 void DetailedUltrasoundPanel::fillComputed()
 {
+    if (!measurementsAccepted())
+        return;
     const FetalBiometry::Reading reading = onScreen().reading();
     if (!reading.weight && !reading.ultrasoundWeeks) {
+        const bool typed = std::any_of(
+            m_measurements.cbegin(), m_measurements.cend(),
+            [](const MeasurementEdit *box) { return !textOf(box).trimmed().isEmpty(); });
         m_context.prompter().inform(
-            QStringLiteral("Hesaplanacak ölçüm yok. BPD, HC, AC, FL veya CRL alanlarına "
-                           "milimetre olarak bir sayı yazınız (örnek: 45 veya 45,5)."));
+            typed ? QStringLiteral("Yazılan ölçümlerden gebelik yaşı hesaplanamadı: CRL 10–84 mm "
+                                   "arasında, BPD, HC, AC ve FL 14. ile 42. haftaların ölçüleri "
+                                   "olarak hesaplanır.")
+                  : QStringLiteral("Hesaplanacak ölçüm yok. BPD, HC, AC, FL veya CRL alanlarına "
+                                   "milimetre olarak bir sayı yazınız (örnek: 45 veya 45,5)."));
         return;
     }
     if (reading.weight)
@@ -201,6 +210,18 @@ void DetailedUltrasoundPanel::fillComputed()
         const PregnancyDating::Dating dating{days / 7, days % 7, QDate()};
         offerText(m_ui.sEdit54, QStringLiteral("Gebelik Haftası"), dating.weekText());
     }
+}
+
+bool DetailedUltrasoundPanel::measurementsAccepted()
+{
+    for (MeasurementEdit *box : std::as_const(m_measurements)) {
+        if (const QString refusal = box->refusal(); !refusal.isEmpty()) {
+            m_context.prompter().warn(refusal);
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void DetailedUltrasoundPanel::offerText(QWidget *box, const QString &name, const QString &text)
@@ -216,15 +237,10 @@ void DetailedUltrasoundPanel::offerText(QWidget *box, const QString &name, const
 
 void DetailedUltrasoundPanel::save()
 {
-    if (!InputRules::accepted(m_context.prompter(), {m_ui.DateTimePicker8, m_ui.DateTimePicker10}))
+    if (!InputRules::accepted(m_context.prompter(),
+                              {m_ui.DateTimePicker8, m_ui.DateTimePicker10}) ||
+        !measurementsAccepted())
         return;
-    for (MeasurementEdit *box : std::as_const(m_measurements)) {
-        if (const QString refusal = box->refusal(); !refusal.isEmpty()) {
-            m_context.prompter().warn(refusal);
-            box->setFocus();
-            return;
-        }
-    }
     if (DetailedUltrasoundWorkflow(m_context, m_state).save(onScreen()))
         m_ui.sButton6->setText(m_state.ultrasoundCaption());
 }

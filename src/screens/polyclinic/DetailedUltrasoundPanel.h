@@ -34,6 +34,8 @@ public:
     // Writes the computed weight and week texts into their boxes, asking before it replaces a
     // text the doctor typed.
     void fillComputed();
+    // Warns of the first measurement box whose text is refused and puts the focus there.
+    bool measurementsAccepted();
 
 private:
     struct Box

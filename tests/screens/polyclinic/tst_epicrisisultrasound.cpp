@@ -370,11 +370,16 @@ private slots:
         QVERIFY(child<QLabel>(&screen, QStringLiteral("usgHcHaftasi"))->text().isEmpty());
         QVERIFY2(percentile->text().isEmpty(), qPrintable(percentile->text()));
 
+        const QString hcRefused =
+            QStringLiteral("HC milimetre (mm) olarak yazılır; \"26,2\" cm görünüyor. 26,2 cm "
+                           "ise 262 yazınız.");
+        // "Hesapla" names the refused box too, rather than saying there is nothing to compute.
+        button(&screen, "usgHesaplaButton")->click();
+        QCOMPARE(clinic.prompter.lastText(), hcRefused);
+        QCOMPARE(QApplication::focusWidget(), hc);
         QPushButton *save = button(&screen, "sButton6");
         save->click();
-        QCOMPARE(clinic.prompter.lastText(),
-                 QStringLiteral("HC milimetre (mm) olarak yazılır; \"26,2\" cm görünüyor. 26,2 cm "
-                                "ise 262 yazınız."));
+        QCOMPARE(clinic.prompter.lastText(), hcRefused);
         QCOMPARE(QApplication::focusWidget(), hc);
         type("sEdit75", QStringLiteral("262"));
         QCOMPARE(child<QLabel>(&screen, QStringLiteral("usgHcHaftasi"))->text(),
