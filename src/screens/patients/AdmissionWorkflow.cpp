@@ -23,6 +23,11 @@ struct BadCounter
     QString value;
 };
 
+// Thrown when the patient already waits in today's queue.
+struct AlreadyWaiting
+{
+};
+
 } // namespace
 
 AdmissionWorkflow::AdmissionWorkflow(ClinicContext &context, Kind kind)
@@ -54,11 +59,8 @@ AdmissionWorkflow::Outcome AdmissionWorkflow::admit(const AdmissionRequest &requ
     const QDateTime now = m_context.clock().now();
     const QDate today = now.date();
     try {
-        if (admissions.waitsOn(today, request.tcNo)) {
-            prompter.inform(QStringLiteral("HASTANIN BUGÜN BEKLEYEN RANDEVUSU (KABULÜ) VAR "
-                                           "OLDUĞUNDAN İŞLEMİNİZİ GERÇEKLEŞTİREMİYORUZ."));
-            return m_kind == Kind::Reception ? Outcome::StoppedClosing : Outcome::Stopped;
-        }
+        if (admissions.waitsOn(today, request.tcNo))
+            throw AlreadyWaiting{};
         if (admissions.admittedSince(today.addDays(-RecentDays), request.tcNo) &&
             !prompter.ask(QStringLiteral("HASTANIN 10 GÜN İÇİNDE GİRİŞİ VAR\r\n"
                                          "BUNA RAĞMEN KABUL YAPMAK İSTİYOR MUSUNUZ?")))
@@ -99,8 +101,11 @@ AdmissionWorkflow::Outcome AdmissionWorkflow::admit(const AdmissionRequest &requ
         admission.Gebelik = visitTypeCode(request.visitType);
 
         // The queue position and the protocol number are taken inside the write, so two
-        // workstations admitting at the same moment never share either.
+        // workstations admitting at the same moment never share either; the waiting patient is
+        // looked for again there, as another workstation may have admitted her since.
         const qint64 protocolNumber = db.transaction([&] {
+            if (admissions.waitsOn(today, request.tcNo))
+                throw AlreadyWaiting{};
             std::optional<qint64> counter;
             if (admissions.anyExamination()) {
                 const QString stored = m_context.settings().text(SettingKeys::PROTOKOL_NO);
@@ -128,6 +133,10 @@ AdmissionWorkflow::Outcome AdmissionWorkflow::admit(const AdmissionRequest &requ
         });
         m_lastProtocolNumber = QString::number(protocolNumber);
         m_context.settings().setValue(SettingKeys::PROTOKOL_NO, m_lastProtocolNumber);
+    } catch (const AlreadyWaiting &) {
+        prompter.inform(QStringLiteral("HASTANIN BUGÜN BEKLEYEN RANDEVUSU (KABULÜ) VAR "
+                                       "OLDUĞUNDAN İŞLEMİNİZİ GERÇEKLEŞTİREMİYORUZ."));
+        return m_kind == Kind::Reception ? Outcome::StoppedClosing : Outcome::Stopped;
     } catch (const BadCounter &bad) {
         prompter.warn(QStringLiteral("Son verilen protokol numarası ayarı (PROTOKOL_NO) bir sayı "
                                      "değil: \"%1\". Kabul yapılamadı; lütfen ayarı düzeltiniz.")

@@ -64,6 +64,30 @@ QStringList issuedNumbers(Database &db)
     return numbers;
 }
 
+// Another workstation on the same clinic: its own connection, per-user settings, message boxes
+// and clock. Made on the thread that uses it.
+struct Desk
+{
+    Desk(ClinicFixture &clinic, int index)
+        : clock(clinic.clock.now())
+        , context(clinic.openSecondConnection(),
+                  std::make_unique<UserSettings>(clinic.folder() +
+                                                 QStringLiteral("/istasyon%1").arg(index)),
+                  {prompter, dialogs, shell, clock, background})
+    {
+    }
+
+    ScriptedPrompter prompter;
+    ScriptedChoosers dialogs;
+    RecordingShell shell;
+    FixedClock clock;
+    InlineWork background;
+    ClinicContext context;
+};
+
+const QString alreadyWaiting = QStringLiteral("HASTANIN BUGÜN BEKLEYEN RANDEVUSU (KABULÜ) VAR "
+                                              "OLDUĞUNDAN İŞLEMİNİZİ GERÇEKLEŞTİREMİYORUZ.");
+
 } // namespace
 
 class TestAdmission : public QObject
@@ -209,18 +233,8 @@ private slots:
                     QStringLiteral("%1%2").arg(station + 1).arg(i, 10, 10, QChar('0')));
         int admitted[2] = {0, 0};
         auto station = [&](int index) {
-            auto database = std::make_unique<Database>();
-            database->open(clinic.db().location(), false);
-            ScriptedPrompter prompter;
-            ScriptedChoosers dialogs;
-            RecordingShell shell;
-            FixedClock clock(clinic.clock.now());
-            InlineWork background;
-            ClinicContext context(std::move(database),
-                                  std::make_unique<UserSettings>(
-                                      clinic.folder() + QStringLiteral("/istasyon%1").arg(index)),
-                                  {prompter, dialogs, shell, clock, background});
-            AdmissionWorkflow admission(context, Kind::Reception);
+            Desk desk(clinic, index);
+            AdmissionWorkflow admission(desk.context, Kind::Reception);
             for (const AdmissionRequest &request : requests[index])
                 admitted[index] += admission.admit(request) == Outcome::Admitted ? 1 : 0;
         };
@@ -259,10 +273,49 @@ private slots:
         addPastAdmission(clinic.db(), request.tcNo, clinic.clock.today(), status);
         AdmissionWorkflow admission(clinic.context(), Kind(kind));
         QCOMPARE(int(admission.admit(request)), outcome);
-        QCOMPARE(clinic.prompter.texts(),
-                 QStringList{QStringLiteral("HASTANIN BUGÜN BEKLEYEN RANDEVUSU (KABULÜ) VAR "
-                                            "OLDUĞUNDAN İŞLEMİNİZİ GERÇEKLEŞTİREMİYORUZ.")});
+        QCOMPARE(clinic.prompter.texts(), QStringList{alreadyWaiting});
         QCOMPARE(issuedNumbers(clinic.db()).size(), 0);
+    }
+
+    // The patient was seen last week, so the desk asks before admitting her; while that
+    // question is open another desk admits her. Answering Yes (to that question and to the one
+    // her new waiting admission brings) must not queue her twice.
+    void anotherDeskAdmitsWhileAsking_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("reception") << int(Kind::Reception) << int(Outcome::StoppedClosing);
+        QTest::newRow("polyclinic") << int(Kind::Polyclinic) << int(Outcome::Stopped);
+    }
+    void anotherDeskAdmitsWhileAsking()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, outcome);
+        ClinicFixture clinic;
+        const AdmissionRequest request = registerPatient(clinic.context(), "12345678901");
+        addPastAdmission(clinic.db(), request.tcNo, clinic.clock.today().addDays(-7),
+                         QStringLiteral("Bitti"));
+        Desk other(clinic, 1);
+        other.prompter.answer({true});
+        AdmissionWorkflow otherAdmission(other.context, Kind::Reception);
+        Outcome otherOutcome = Outcome::Stopped;
+        clinic.prompter.onMessage = [&](const ScriptedPrompter::Message &message) {
+            if (message.kind == ScriptedPrompter::Kind::Ask &&
+                otherAdmission.lastProtocolNumber().isEmpty())
+                otherOutcome = otherAdmission.admit(request);
+        };
+        clinic.prompter.answer({true, true});
+
+        AdmissionWorkflow admission(clinic.context(), Kind(kind));
+        QCOMPARE(int(admission.admit(request)), outcome);
+        QCOMPARE(otherOutcome, Outcome::Admitted);
+        QCOMPARE(clinic.prompter.lastText(), alreadyWaiting);
+        QCOMPARE(TestSql::joined(clinic.db(),
+                                 QStringLiteral("SELECT Sonuc FROM Randevu WHERE TCNo = ? AND "
+                                                "Tarih = ?"),
+                                 {request.tcNo, DateText::toSqlDate(clinic.clock.today())}),
+                 QStringLiteral("Bekliyor"));
+        QCOMPARE(issuedNumbers(clinic.db()), QStringList{otherAdmission.lastProtocolNumber()});
     }
 
     void recentVisitQuestions_data()
