@@ -34,6 +34,20 @@ struct TableShape
     QStringList rows;
 };
 
+// Runs one statement on a clinic file as an older program would have, outside the migrations.
+bool writeRaw(const QString &file, const QString &sql)
+{
+    const QString name = QStringLiteral("ham-yazma");
+    bool done = false;
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        raw.setDatabaseName(file);
+        done = raw.open() && QSqlQuery(raw).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
+}
+
 // Reads a clinic file as it is, without the program opening (and so migrating) it.
 class RawFile
 {
@@ -242,16 +256,8 @@ private slots:
 
         QTemporaryDir ownDir;
         const QString own = copyOfFixture(ownDir);
-        {
-            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                         QStringLiteral("kendi-ilaclari"));
-            raw.setDatabaseName(own);
-            QVERIFY(raw.open());
-            QSqlQuery insert(raw);
-            QVERIFY(insert.exec(QStringLiteral("INSERT INTO ilacListesi (ilacAdi, etkenMadde) "
-                                               "VALUES ('KLİNİĞİN İLACI', 'Etken')")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("kendi-ilaclari"));
+        QVERIFY(writeRaw(own, QStringLiteral("INSERT INTO ilacListesi (ilacAdi, etkenMadde) "
+                                             "VALUES ('KLİNİĞİN İLACI', 'Etken')")));
         openAndClose(ownDir.path());
         QCOMPARE(drugs(own), QStringList{"KLİNİĞİN İLACI|Etken|"});
     }
@@ -286,17 +292,9 @@ private slots:
 
         QTemporaryDir ownDir;
         const QString own = copyOfFixture(ownDir);
-        {
-            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                         QStringLiteral("kendi-ilaclari"));
-            raw.setDatabaseName(own);
-            QVERIFY(raw.open());
-            QSqlQuery insert(raw);
-            QVERIFY(insert.exec(QStringLiteral("INSERT INTO ilacListesi (ilacAdi, etkenMadde) "
-                                               "VALUES ('CYTOTEC', 'Misoprostol'), "
-                                               "('KLİNİĞİN İLACI', 'Etken')")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("kendi-ilaclari"));
+        QVERIFY(writeRaw(own, QStringLiteral("INSERT INTO ilacListesi (ilacAdi, etkenMadde) "
+                                             "VALUES ('CYTOTEC', 'Misoprostol'), "
+                                             "('KLİNİĞİN İLACI', 'Etken')")));
         openAndClose(ownDir.path());
         QCOMPARE(classified(own), (QStringList{"CYTOTEC|PROSTAGLANDIN|2", "KLİNİĞİN İLACI||"}));
     }
@@ -318,16 +316,8 @@ private slots:
 
         QTemporaryDir dir;
         const QString file = copyOfFixture(dir);
-        {
-            QSqlDatabase raw =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ifadeler"));
-            raw.setDatabaseName(file);
-            QVERIFY(raw.open());
-            QSqlQuery insert(raw);
-            QVERIFY(insert.exec(QStringLiteral("INSERT INTO RECETEADETISIMLERI (AdetAdı) VALUES "
-                                               "('KLİNİĞİN DOZU')")));
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("ifadeler"));
+        QVERIFY(writeRaw(file, QStringLiteral("INSERT INTO RECETEADETISIMLERI (AdetAdı) VALUES "
+                                              "('KLİNİĞİN DOZU')")));
         openAndClose(dir.path());
         QCOMPARE(wordings(file, QStringLiteral("RECETEADETISIMLERI")),
                  QStringList{"1|KLİNİĞİN DOZU"});
@@ -507,16 +497,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = copyOfFixture(dir);
-        {
-            // The third table's rebuild finds its way blocked, after two were rebuilt.
-            QSqlDatabase db =
-                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("engel"));
-            db.setDatabaseName(file);
-            QVERIFY(db.open());
-            QVERIFY(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE Randevu_yeni (x)")));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("engel"));
+        // The third table's rebuild finds its way blocked, after two were rebuilt.
+        QVERIFY(writeRaw(file, QStringLiteral("CREATE TABLE Randevu_yeni (x)")));
         QMap<QString, TableShape> before;
         {
             RawFile raw(file);

@@ -56,6 +56,13 @@ struct Visit
         CallWorkflow(clinic.context(), state, form).call(admissionNo);
     }
 
+    // The same visit called again, as the doctor does to correct it.
+    void callAgain()
+    {
+        state.HastaSecildi = false;
+        call();
+    }
+
     void attach(const QString &code)
     {
         DiagnosisSearchWorkflow(clinic.context(), state)
@@ -188,8 +195,7 @@ private slots:
         visit.attach(QStringLiteral("Z34.0"));
         if (updating) {
             QCOMPARE(visit.save(), Outcome::Saved);
-            visit.state.HastaSecildi = false;
-            visit.call();
+            visit.callAgain();
             QVERIFY(visit.state.updating);
         }
         visit.form.setValue(F::Vajen, QStringLiteral("Olağan"), F::Origin::User);
@@ -268,8 +274,7 @@ private slots:
                  QStringLiteral("2026-03-03 16:20:00"));
 
         // Called again it is corrected: the stored date stays without the box.
-        visit.state.HastaSecildi = false;
-        visit.call();
+        visit.callAgain();
         QVERIFY(visit.state.updating);
         visit.form.setValue(F::Vajen, QStringLiteral("Düzeltildi"));
         QCOMPARE(visit.save(), Outcome::Saved);
@@ -305,8 +310,7 @@ private slots:
         visit.attach(QStringLiteral("Z34.0"));
         if (updating) {
             QCOMPARE(visit.save(), Outcome::Saved);
-            visit.state.HastaSecildi = false;
-            visit.call();
+            visit.callAgain();
             QVERIFY(visit.state.updating);
         }
         // The complaint changes the epicrisis's copy: that alone is not typed into it.
@@ -338,8 +342,7 @@ private slots:
         visit.attach(QStringLiteral("Z34.0"));
         visit.attach(QStringLiteral("O21.0"));
         QCOMPARE(visit.save(), Outcome::Saved);
-        visit.state.HastaSecildi = false;
-        visit.call();
+        visit.callAgain();
         QCOMPARE(visit.state.saveCaption(), QStringLiteral("Güncelle"));
         DiagnosisRepository drafts(visit.clinic.db(), visit.clinic.context().workstationId);
         QCOMPARE(drafts.draftCount(), 2);
@@ -406,8 +409,7 @@ private slots:
         visit.form.setValue(F::Sikayet, findings);
         visit.attach(QStringLiteral("Z34.0"));
         QCOMPARE(visit.save(), Outcome::Saved);
-        visit.state.HastaSecildi = false;
-        visit.call(); // the completed visit, loaded for correction
+        visit.callAgain(); // the completed visit, loaded for correction
         QCOMPARE(visit.form.value(F::MuayeneNotu), findings);
         QCOMPARE(visit.form.value(F::USG), findings);
         QCOMPARE(visit.form.value(F::Sikayet), findings);
@@ -528,8 +530,7 @@ private slots:
         Visit visit;
         visit.attach(QStringLiteral("Z34.0"));
         QCOMPARE(visit.save(), Outcome::Saved);
-        visit.state.HastaSecildi = false;
-        visit.call();
+        visit.callAgain();
         visit.clinic.db().exec(QStringLiteral("DELETE FROM MUAYENE_TAKIP"));
         visit.clinic.db().exec(QStringLiteral("UPDATE Hastalar SET Kilo = 'eski'"));
         visit.form.setValue(F::GecmisHastaliklar, QStringLiteral("Yeni bilgi"));
