@@ -16,13 +16,17 @@ int ChatRepository::unreadCount(const QString &recipientId) const
 qint64 ChatRepository::send(const QString &senderId, const QString &recipientId,
                             const QString &text, const QDateTime &now, const QString &station)
 {
-    return m_db.insert(QStringLiteral("CHAT"),
-                       {{QStringLiteral("GONDEREN_ID"), senderId},
-                        {QStringLiteral("ALICI_ID"), recipientId},
-                        {QStringLiteral("MESAJ"), text},
-                        {QStringLiteral("TARIH"), DateText::toSqlStamp(now)},
-                        {QStringLiteral("Okundu"), 0},
-                        {QStringLiteral("ISTASYON"), station}});
+    // On the server an ID taken outside the lock may be committed after a higher one that a
+    // window has already shown; taken inside it, the lower ID is committed first.
+    return m_db.transaction([&] {
+        return m_db.insert(QStringLiteral("CHAT"),
+                           {{QStringLiteral("GONDEREN_ID"), senderId},
+                            {QStringLiteral("ALICI_ID"), recipientId},
+                            {QStringLiteral("MESAJ"), text},
+                            {QStringLiteral("TARIH"), DateText::toSqlStamp(now)},
+                            {QStringLiteral("Okundu"), 0},
+                            {QStringLiteral("ISTASYON"), station}});
+    });
 }
 
 QList<ChatMessage> ChatRepository::after(qint64 lastId) const
@@ -38,15 +42,28 @@ QList<ChatMessage> ChatRepository::after(qint64 lastId) const
     return messages;
 }
 
-void ChatRepository::markRead(qint64 id)
+QString ChatRepository::idsIn(const QList<qint64> &ids, QVariantList &params)
 {
-    m_db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1 WHERE ID = ?"), {id});
+    QStringList marks;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    return QStringLiteral("ID IN (%1)").arg(marks.join(u','));
 }
 
-int ChatRepository::markAllRead(const QString &recipientId)
+void ChatRepository::markRead(const QList<qint64> &ids)
 {
-    return m_db.update(QStringLiteral("CHAT"), {{QStringLiteral("Okundu"), 1}},
-                       QStringLiteral("ALICI_ID = ? AND Okundu = 0"), {recipientId});
+    // The engines limit a statement's parameters: the IDs go in batches.
+    constexpr qsizetype Batch = 500;
+    m_db.transaction([&] {
+        for (qsizetype start = 0; start < ids.size(); start += Batch) {
+            QVariantList params;
+            const QString in = idsIn(ids.mid(start, Batch), params);
+            m_db.exec(QStringLiteral("UPDATE CHAT SET Okundu = 1 WHERE %1 AND Okundu = 0").arg(in),
+                      params);
+        }
+    });
 }
 
 QList<qint64> ChatRepository::readAmong(const QList<qint64> &ids) const
@@ -54,16 +71,10 @@ QList<qint64> ChatRepository::readAmong(const QList<qint64> &ids) const
     QList<qint64> read;
     if (ids.isEmpty())
         return read;
-    QStringList marks;
     QVariantList params;
-    for (qint64 id : ids) {
-        marks << QStringLiteral("?");
-        params << id;
-    }
-    for (const QSqlRecord &row :
-         m_db.records(QStringLiteral("SELECT ID FROM CHAT WHERE ID IN (%1) AND Okundu = 1")
-                          .arg(marks.join(u',')),
-                      params))
+    const QString in = idsIn(ids, params);
+    for (const QSqlRecord &row : m_db.records(
+             QStringLiteral("SELECT ID FROM CHAT WHERE %1 AND Okundu = 1").arg(in), params))
         read << row.value(0).toLongLong();
     return read;
 }

@@ -34,14 +34,15 @@ public:
     int unreadCount(const QString &recipientId) const;
 
     // Stores a message, unread, sent now from this workstation (senderId, and station the
-    // workstation's own key); returns its ID. Throws DatabaseError.
+    // workstation's own key); returns its ID. The ID is taken under the clinic's write lock,
+    // so IDs become visible in the order they are given and after() misses none. Throws
+    // DatabaseError.
     qint64 send(const QString &senderId, const QString &recipientId, const QString &text,
                 const QDateTime &now, const QString &station);
     // The messages stored after the one with lastId, in the order they were stored.
     QList<ChatMessage> after(qint64 lastId) const;
-    void markRead(qint64 id);
-    // Marks every unread message to the recipient read; returns how many there were.
-    int markAllRead(const QString &recipientId);
+    // Marks the messages with these IDs read.
+    void markRead(const QList<qint64> &ids);
     // Which of ids the other side has read.
     QList<qint64> readAmong(const QList<qint64> &ids) const;
     // Deletes the messages sent before start.
@@ -51,5 +52,8 @@ public:
     bool idSharedWithAnotherStation(const QString &senderId, const QString &station) const;
 
 private:
+    // "ID IN (?, ...)" for ids, their values appended to params.
+    static QString idsIn(const QList<qint64> &ids, QVariantList &params);
+
     Database &m_db;
 };

@@ -19,23 +19,26 @@ ChatSession::ChatSession(ClinicContext &context)
 bool ChatSession::open()
 {
     ChatRepository chat(m_context.db());
-    const bool unread = chat.markAllRead(m_context.chatOwnId) > 0;
+    const bool unread = chat.unreadCount(m_context.chatOwnId) > 0;
     chat.removeOlderThan(ChatTime::retentionStart(m_context.clock().today()));
     return unread;
 }
 
-QList<ChatMessage> ChatSession::fetchNew(bool markRead)
+QList<ChatMessage> ChatSession::fetchNew()
 {
     ChatRepository chat(m_context.db());
     const QList<ChatMessage> messages = chat.after(m_lastId);
+    QList<qint64> toMark;
+    for (const ChatMessage &message : messages)
+        if (!isOwn(message) && !message.Okundu && message.ALICI_ID == m_context.chatOwnId)
+            toMark << message.ID;
+    if (!toMark.isEmpty())
+        chat.markRead(toMark);
+    // Only now are they handed over: a failure above leaves them to the next fetch.
     for (const ChatMessage &message : messages) {
         m_lastId = message.ID;
-        if (isOwn(message)) {
-            if (!message.Okundu)
-                m_unreadOwn.insert(message.ID);
-        } else if (markRead && !message.Okundu && message.ALICI_ID == m_context.chatOwnId) {
-            chat.markRead(message.ID);
-        }
+        if (isOwn(message) && !message.Okundu)
+            m_unreadOwn.insert(message.ID);
     }
     return messages;
 }
@@ -53,11 +56,6 @@ QList<qint64> ChatSession::newlyRead()
     for (qint64 id : read)
         m_unreadOwn.remove(id);
     return read;
-}
-
-void ChatSession::close()
-{
-    ChatRepository(m_context.db()).markAllRead(m_context.chatOwnId);
 }
 
 bool ChatSession::isOwn(const ChatMessage &message) const

@@ -6,25 +6,23 @@
 
 class ClinicContext;
 
-// The chat window's conversation, free of widgets: what opening and closing mark read, the
-// messages not shown yet, sending, and the read ticks still grey. Database failures are thrown
-// (DatabaseError) for the window to show.
+// The chat window's conversation, free of widgets: the messages not shown yet, which are marked
+// read as they are handed over to be shown (and no others), sending, and the read ticks still
+// grey. Database failures are thrown (DatabaseError) for the window to show.
 class ChatSession
 {
 public:
     explicit ChatSession(ClinicContext &context);
 
-    // Marks this workstation's unread messages read (true when there were any) and deletes
-    // the messages older than a month.
+    // Whether this workstation has unread messages; deletes the messages older than a month.
     bool open();
-    // The messages not shown yet, in order. Messages to this workstation are marked read as
-    // they are handed over when markRead is set (the window shows them at once).
-    QList<ChatMessage> fetchNew(bool markRead);
+    // The messages not shown yet, in order; the unread ones to this workstation are marked read
+    // as they are handed over (the window shows them at once).
+    QList<ChatMessage> fetchNew();
     // Stores text as a message to the other workstation.
     void send(const QString &text);
     // The IDs of this workstation's messages the other side has read since the last call.
     QList<qint64> newlyRead();
-    void close();
 
     bool isOwn(const ChatMessage &message) const;
     // Why the conversation cannot tell the two sides apart; empty when it can.

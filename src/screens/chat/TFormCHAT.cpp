@@ -175,20 +175,25 @@ void TFormCHAT::fetchNew()
 {
     QList<ChatMessage> messages;
     try {
-        messages = m_session.fetchNew(true);
-        // A message of the other workstation may show that the ids differ now, or no more.
-        if (!messages.isEmpty())
-            checkIds();
+        messages = m_session.fetchNew();
     } catch (const DatabaseError &error) {
         stopOnFailure(error.message());
         return;
     }
+    if (messages.isEmpty())
+        return;
+    // They are marked read: they are shown whatever follows.
     for (const ChatMessage &message : messages)
         addBubble(message);
-    if (!messages.isEmpty())
-        QTimer::singleShot(0, this, [this] {
-            m_area->verticalScrollBar()->setValue(m_area->verticalScrollBar()->maximum());
-        });
+    QTimer::singleShot(0, this, [this] {
+        m_area->verticalScrollBar()->setValue(m_area->verticalScrollBar()->maximum());
+    });
+    try {
+        // A message of the other workstation may show that the ids differ now, or no more.
+        checkIds();
+    } catch (const DatabaseError &error) {
+        stopOnFailure(error.message());
+    }
 }
 
 void TFormCHAT::refreshTicks()
@@ -297,11 +302,6 @@ void TFormCHAT::closeEvent(QCloseEvent *event)
 {
     m_newTimer->stop();
     m_tickTimer->stop();
-    try {
-        m_session.close();
-    } catch (const DatabaseError &error) {
-        m_context.prompter().warn(QStringLiteral("Mesajlar okundu olarak işaretlenemedi: ") +
-                                  error.message());
-    }
+    // What arrived since the last fetch was not shown: it stays unread for the badges.
     event->accept();
 }

@@ -2,12 +2,17 @@
 #include "GuiTesting.h"
 #include "Screenshots.h"
 #include "db/ChatRepository.h"
+#include "db/ClinicPoller.h"
 #include "screens/chat/TFormCHAT.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 // The clinic chat window on one workstation ("1", the doctor's room) with the other
 // workstation ("2", reception) writing into the same table.
@@ -108,7 +113,7 @@ private slots:
         QCOMPARE(unreadTo("2"), 1);
 
         pollQuickly(&chat);
-        ChatRepository(m_clinic->db()).markAllRead(QStringLiteral("2"));
+        ChatRepository(m_clinic->db()).markRead({sent});
         QTRY_COMPARE(tick->text(), QStringLiteral(" ✓✓ "));
 
         fromReception(QStringLiteral("Tamam"));
@@ -120,6 +125,72 @@ private slots:
         QCoreApplication::processEvents();
         saveScreenshot(&chat, QStringLiteral("klinik-mesajlasma"));
         chat.close();
+    }
+
+    // A message that arrives after the window's last fetch is not shown when the window closes:
+    // it stays unread, and the badges of the other screens still count it.
+    void closingLeavesWhatWasNotShownUnread()
+    {
+        fromReception(QStringLiteral("Günaydın"), 60);
+        {
+            TFormCHAT chat(context());
+            chat.show();
+            QCOMPARE(bubbles(&chat), QStringList{QStringLiteral("Günaydın")});
+            fromReception(QStringLiteral("Laboratuvar aradı"));
+            chat.close();
+        }
+        QCOMPARE(unreadTo("1"), 1);
+        QCOMPARE(ClinicPoller::read(m_clinic->db(), m_clinic->clock, QStringLiteral("1")).unread,
+                 std::optional<int>(1));
+    }
+
+    // Reception's message takes its ID, and before it is stored this window sends one: the
+    // window still shows reception's message, before its own, and reads it only once shown.
+    void messageOfASendInFlightIsNotSkipped()
+    {
+        if (!TestServer::enginePostgres())
+            QSKIP("the clinic file lets one workstation write at a time");
+        TFormCHAT chat(context());
+        chat.show();
+        QSemaphore inFlight;
+        std::atomic<bool> sentHere = false;
+        QString failure;
+        const DatabaseLocation location = m_clinic->db().location();
+        const QDateTime now = m_clinic->clock.now();
+        std::unique_ptr<QThread> reception(QThread::create([&] {
+            try {
+                Database db;
+                db.open(location, false);
+                db.transaction([&] {
+                    ChatRepository(db).send(QStringLiteral("2"), QStringLiteral("1"),
+                                            QStringLiteral("Hasta geldi"), now,
+                                            QStringLiteral("RESEPSIYON"));
+                    inFlight.release();
+                    // Stored once this window's message waits for the lock, or went without it.
+                    while (!sentHere &&
+                           !db.scalar(QStringLiteral(
+                                          "SELECT 1 FROM pg_locks WHERE locktype = 'advisory' AND "
+                                          "NOT granted AND database = (SELECT oid FROM pg_database "
+                                          "WHERE datname = current_database())"))
+                                .isValid())
+                        QThread::msleep(5);
+                });
+            } catch (const DatabaseError &error) {
+                failure = error.message();
+                inFlight.release();
+            }
+        }));
+        reception->start();
+        QVERIFY(inFlight.tryAcquire(1, 10000));
+        child<QLineEdit>(&chat, QStringLiteral("Edit1"))->setText(QStringLiteral("Alabilirsin"));
+        chat.send();
+        sentHere = true;
+        QVERIFY(reception->wait(10000));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        pollQuickly(&chat);
+        QTRY_COMPARE(bubbles(&chat),
+                     (QStringList{QStringLiteral("Hasta geldi"), QStringLiteral("Alabilirsin")}));
+        QCOMPARE(unreadTo("1"), 0);
     }
 
     // A message is shown as it was typed, whole, however long: a bubble is plain text, and
