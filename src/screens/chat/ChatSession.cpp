@@ -18,16 +18,14 @@ ChatSession::ChatSession(ClinicContext &context)
 
 bool ChatSession::open()
 {
-    ChatRepository chat(m_context.db());
-    const bool unread = chat.markAllRead(m_context.chatOwnId) > 0;
-    chat.removeOlderThan(ChatTime::retentionStart(m_context.clock().today()));
-    return unread;
+    return ChatRepository(m_context.db()).markAllRead(m_context.chatOwnId) > 0;
 }
 
 QList<ChatMessage> ChatSession::fetchNew(bool markRead)
 {
     ChatRepository chat(m_context.db());
-    const QList<ChatMessage> messages = chat.after(m_lastId);
+    const QList<ChatMessage> messages =
+        chat.after(m_lastId, ChatTime::retentionStart(m_context.clock().today()));
     for (const ChatMessage &message : messages) {
         m_lastId = message.ID;
         if (isOwn(message)) {

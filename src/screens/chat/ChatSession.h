@@ -14,8 +14,8 @@ class ChatSession
 public:
     explicit ChatSession(ClinicContext &context);
 
-    // Marks this workstation's unread messages read (true when there were any) and deletes
-    // the messages older than a month.
+    // Marks this workstation's unread messages read (true when there were any). Messages older
+    // than a month are not shown; ChatCleanup deletes them.
     bool open();
     // The messages not shown yet, in order. Messages to this workstation are marked read as
     // they are handed over when markRead is set (the window shows them at once).
