@@ -1,8 +1,10 @@
 #include "IntegrityCheck.h"
 
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "core/Prompter.h"
 #include "db/ClinicContext.h"
+#include "db/QuickCheckRecord.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -11,24 +13,57 @@
 
 namespace IntegrityCheck {
 
-void startInBackground(ClinicContext &ctx)
+namespace {
+
+void store(ClinicContext &ctx, const QString &problems)
 {
+    try {
+        QuickCheckRecord(ctx.db()).store(ctx.clock().now(), problems);
+    } catch (const DatabaseError &error) {
+        qCWarning(lcDb).noquote() << "quick check result not stored:" << error.message();
+    }
+}
+
+} // namespace
+
+bool due(ClinicContext &ctx, bool afterUncleanStop)
+{
+    if (afterUncleanStop)
+        return true;
+    try {
+        return !QuickCheckRecord(ctx.db()).passedOn(ctx.clock().today());
+    } catch (const DatabaseError &error) {
+        qCWarning(lcDb).noquote() << "last quick check could not be read:" << error.message();
+        return true;
+    }
+}
+
+void startInBackground(ClinicContext &ctx, bool afterUncleanStop)
+{
+    if (!due(ctx, afterUncleanStop)) {
+        qCInfo(lcDb) << "quick check already passed today";
+        return;
+    }
     const DatabaseLocation location = ctx.db().location();
     auto problems = std::make_shared<QString>();
-    QThread *thread = QThread::create([location, problems] {
+    auto ran = std::make_shared<bool>(false);
+    QThread *thread = QThread::create([location, problems, ran] {
         Database db;
         db.setReadOnly(true);
         try {
             db.open(location, false);
             *problems = db.quickCheck();
+            *ran = true;
         } catch (const DatabaseError &error) {
             // An unreachable file is the watchdog's business, not a damaged one.
             qCWarning(lcDb).noquote() << "quick check could not run:" << error.message();
         }
     });
     QObject::connect(thread, &QThread::finished, QCoreApplication::instance(),
-                     [&ctx, thread, problems] {
+                     [&ctx, thread, problems, ran] {
                          thread->deleteLater();
+                         if (*ran)
+                             store(ctx, *problems);
                          if (problems->isEmpty()) {
                              qCInfo(lcDb) << "quick check passed";
                              return;

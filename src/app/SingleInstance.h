@@ -15,7 +15,11 @@ public:
 
     // True when no other running copy holds the lock; this copy holds it from then on.
     bool acquire();
+    // True when the lock acquire() took had been left behind by a copy that did not end cleanly.
+    bool followsUncleanStop() const { return m_followsUncleanStop; }
 
 private:
     QLockFile m_lock;
+    const QString m_file;
+    bool m_followsUncleanStop = false;
 };

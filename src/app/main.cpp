@@ -205,7 +205,7 @@ int main(int argc, char *argv[])
                       ClinicContext::Desktop{prompter, choosers, shell, clock, background});
     Log::writeTo(ClinicPaths::clinicFolder(), ctx.workstationId);
     qCInfo(lcApp).noquote() << "started on" << ctx.db().location().describe();
-    IntegrityCheck::startInBackground(ctx);
+    IntegrityCheck::startInBackground(ctx, instance.followsUncleanStop());
     TMdiForm loginWindow(ctx);
     loginWindow.show();
     const int result = app.exec();

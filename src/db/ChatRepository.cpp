@@ -29,13 +29,13 @@ qint64 ChatRepository::send(const QString &senderId, const QString &recipientId,
     });
 }
 
-QList<ChatMessage> ChatRepository::after(qint64 lastId) const
+QList<ChatMessage> ChatRepository::after(qint64 lastId, const QDateTime &since) const
 {
     QList<ChatMessage> messages;
     for (const QSqlRecord &row :
          m_db.records(QStringLiteral("SELECT ID, GONDEREN_ID, ALICI_ID, TARIH, Okundu, MESAJ FROM "
-                                     "CHAT WHERE ID > ? ORDER BY ID"),
-                      {lastId}))
+                                     "CHAT WHERE ID > ? AND TARIH >= ? ORDER BY ID"),
+                      {lastId, DateText::toSqlStamp(since)}))
         messages.append({row.value(0).toLongLong(), row.value(1).toString(),
                          row.value(2).toString(), DateText::fromSqlStamp(row.value(3)),
                          row.value(4).toInt() == 1, row.value(5).toString()});
@@ -79,9 +79,13 @@ QList<qint64> ChatRepository::readAmong(const QList<qint64> &ids) const
     return read;
 }
 
-void ChatRepository::removeOlderThan(const QDateTime &start)
+int ChatRepository::removeOlderThan(const QDateTime &start, int limit)
 {
-    m_db.exec(QStringLiteral("DELETE FROM CHAT WHERE TARIH < ?"), {DateText::toSqlStamp(start)});
+    return m_db
+        .exec(QStringLiteral("DELETE FROM CHAT WHERE ID IN (SELECT ID FROM CHAT WHERE TARIH < ? "
+                             "ORDER BY ID LIMIT ?)"),
+              {DateText::toSqlStamp(start), limit})
+        .numRowsAffected();
 }
 
 bool ChatRepository::idSharedWithAnotherStation(const QString &senderId,

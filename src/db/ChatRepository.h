@@ -39,14 +39,16 @@ public:
     // DatabaseError.
     qint64 send(const QString &senderId, const QString &recipientId, const QString &text,
                 const QDateTime &now, const QString &station);
-    // The messages stored after the one with lastId, in the order they were stored.
-    QList<ChatMessage> after(qint64 lastId) const;
+    // The messages stored after the one with lastId and sent from since on, in the order they
+    // were stored.
+    QList<ChatMessage> after(qint64 lastId, const QDateTime &since) const;
     // Marks the messages with these IDs read.
     void markRead(const QList<qint64> &ids);
     // Which of ids the other side has read.
     QList<qint64> readAmong(const QList<qint64> &ids) const;
-    // Deletes the messages sent before start.
-    void removeOlderThan(const QDateTime &start);
+    // Deletes at most limit of the messages sent before start, oldest first, in one short
+    // statement; returns how many went.
+    int removeOlderThan(const QDateTime &start, int limit);
     // Another workstation sends under senderId too: a station other than station whose latest
     // message went out from senderId.
     bool idSharedWithAnotherStation(const QString &senderId, const QString &station) const;

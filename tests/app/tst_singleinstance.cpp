@@ -51,6 +51,22 @@ private slots:
         QVERIFY(QFile::exists(lockFile));
         SingleInstance afterCrash(lockFile);
         QVERIFY(afterCrash.acquire());
+        QVERIFY(afterCrash.followsUncleanStop());
+    }
+
+    // A copy that ended cleanly leaves no lock behind: the next start follows a clean stop.
+    void cleanEndIsNoUncleanStop()
+    {
+        QTemporaryDir dir;
+        const QString lockFile = dir.filePath(QStringLiteral("ZIZOZU.EXE.lock"));
+        {
+            SingleInstance first(lockFile);
+            QVERIFY(first.acquire());
+            QVERIFY(!first.followsUncleanStop());
+        }
+        SingleInstance next(lockFile);
+        QVERIFY(next.acquire());
+        QVERIFY(!next.followsUncleanStop());
     }
 };
 

@@ -18,16 +18,14 @@ ChatSession::ChatSession(ClinicContext &context)
 
 bool ChatSession::open()
 {
-    ChatRepository chat(m_context.db());
-    const bool unread = chat.unreadCount(m_context.chatOwnId) > 0;
-    chat.removeOlderThan(ChatTime::retentionStart(m_context.clock().today()));
-    return unread;
+    return ChatRepository(m_context.db()).unreadCount(m_context.chatOwnId) > 0;
 }
 
 QList<ChatMessage> ChatSession::fetchNew()
 {
     ChatRepository chat(m_context.db());
-    const QList<ChatMessage> messages = chat.after(m_lastId);
+    const QList<ChatMessage> messages =
+        chat.after(m_lastId, ChatTime::retentionStart(m_context.clock().today()));
     QList<qint64> toMark;
     for (const ChatMessage &message : messages)
         if (!isOwn(message) && !message.Okundu && message.ALICI_ID == m_context.chatOwnId)

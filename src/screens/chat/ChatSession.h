@@ -14,7 +14,8 @@ class ChatSession
 public:
     explicit ChatSession(ClinicContext &context);
 
-    // Whether this workstation has unread messages; deletes the messages older than a month.
+    // Whether this workstation has unread messages. Messages older than a month are not shown;
+    // ChatCleanup deletes them.
     bool open();
     // The messages not shown yet, in order; the unread ones to this workstation are marked read
     // as they are handed over (the window shows them at once).

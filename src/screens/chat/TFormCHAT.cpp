@@ -3,6 +3,7 @@
 #include "core/ChatTime.h"
 #include "core/Clock.h"
 #include "core/Prompter.h"
+#include "db/ChatCleanup.h"
 #include "db/ClinicContext.h"
 #include "db/DatabaseError.h"
 #include "ui/InputRules.h"
@@ -128,6 +129,9 @@ TFormCHAT::TFormCHAT(ClinicContext &context, QWidget *parent)
     } catch (const DatabaseError &error) {
         showWarning(error.message(), true);
     }
+    (new ChatCleanup(context.db().location(), ChatTime::retentionStart(context.clock().today()),
+                     this))
+        ->startLater();
     fetchNew();
     m_newTimer->start();
     m_tickTimer->start();

@@ -1,6 +1,7 @@
 #include "ClinicFixture.h"
 #include "GuiTesting.h"
 #include "Screenshots.h"
+#include "db/ChatCleanup.h"
 #include "db/ChatRepository.h"
 #include "db/ClinicPoller.h"
 #include "screens/chat/TFormCHAT.h"
@@ -56,6 +57,11 @@ class TestChat : public QObject
             child<QTimer>(chat, QLatin1String(name))->start(10);
     }
 
+    int messageCount()
+    {
+        return m_clinic->db().scalar(QStringLiteral("SELECT count(*) FROM CHAT")).toInt();
+    }
+
     int unreadTo(const char *recipient)
     {
         return ChatRepository(m_clinic->db()).unreadCount(QLatin1String(recipient));
@@ -107,7 +113,8 @@ private slots:
         QTest::keyClick(text, Qt::Key_Return);
         QVERIFY(text->text().isEmpty());
         QCOMPARE(bubbles(&chat).last(), QStringLiteral("Evet, alabilirsin"));
-        const qint64 sent = ChatRepository(m_clinic->db()).after(1).first().ID;
+        const qint64 sent =
+            ChatRepository(m_clinic->db()).after(1, m_clinic->clock.now().addDays(-1)).first().ID;
         auto *tick = child<QLabel>(&chat, QStringLiteral("tik%1").arg(sent));
         QCOMPARE(tick->text(), QStringLiteral("✓ "));
         QCOMPARE(unreadTo("2"), 1);
@@ -286,7 +293,32 @@ private slots:
                   QString());
         TFormCHAT window(context());
         QCOMPARE(bubbles(&window), (QStringList{"bir ay önce", "bugün"}));
-        QCOMPARE(m_clinic->db().scalar(QStringLiteral("SELECT count(*) FROM CHAT")).toInt(), 2);
+        // The window opened without waiting for the deletion: it goes on afterwards.
+        QCOMPARE(messageCount(), 3);
+        QTRY_COMPARE(messageCount(), 2);
+    }
+
+    // The old messages go a batch at a time, oldest first, until none is left; newer ones stay.
+    void oldMessagesGoInBatches()
+    {
+        const QDateTime now = m_clinic->clock.now();
+        ChatRepository chat(m_clinic->db());
+        for (int day = 1; day <= 5; ++day)
+            chat.send(QStringLiteral("1"), QStringLiteral("2"), QString::number(day),
+                      now.addMonths(-2).addDays(day), QString());
+        const qint64 kept = chat.send(QStringLiteral("1"), QStringLiteral("2"),
+                                      QStringLiteral("bugün"), now, QString());
+        const QDateTime start = now.addMonths(-1);
+        QCOMPARE(chat.removeOlderThan(start, 2), 2);
+        QCOMPARE(m_clinic->db().scalar(QStringLiteral("SELECT min(MESAJ) FROM CHAT")).toString(),
+                 QStringLiteral("3"));
+        {
+            ChatCleanup cleanup(m_clinic->db().location(), start, nullptr, 2);
+            cleanup.startLater();
+            QTRY_VERIFY(cleanup.isFinished());
+        }
+        QCOMPARE(messageCount(), 1);
+        QCOMPARE(chat.after(0, start).value(0).ID, kept);
     }
 
     // Ids that cannot tell the two sides apart are named, with where to set them.
