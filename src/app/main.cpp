@@ -10,6 +10,7 @@
 #include "db/ClinicContext.h"
 #include "db/ClinicCopy.h"
 #include "db/Database.h"
+#include "screens/appointments/SmsSender.h"
 #include "ui/ClinicApplication.h"
 #include "ui/DesktopShell.h"
 #include "ui/MessageBoxPrompter.h"
@@ -209,6 +210,8 @@ int main(int argc, char *argv[])
     TMdiForm loginWindow(ctx);
     loginWindow.show();
     const int result = app.exec();
+    // A message on its way to the SMS gateway is concluded and logged before the program goes.
+    SmsSender::finishAll(app);
     qCInfo(lcApp) << "ended";
     return result;
 }

@@ -9,10 +9,12 @@
 #include "db/SmsLogRepository.h"
 #include "db/SmsSettingsRepository.h"
 
+#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -81,6 +83,24 @@ void SmsSender::setReachability(std::function<std::optional<bool>()> check)
     m_reachability = std::move(check);
 }
 
+void SmsSender::release()
+{
+    m_released = true;
+    if (m_inFlight == 0)
+        deleteLater();
+}
+
+void SmsSender::finishAll(QObject &owner)
+{
+    for (QPointer<SmsSender> sender : owner.findChildren<SmsSender *>(Qt::FindDirectChildrenOnly)) {
+        QEventLoop loop;
+        connect(sender, &SmsSender::finished, &loop, &QEventLoop::quit);
+        while (sender && sender->m_inFlight > 0)
+            loop.exec();
+        delete sender;
+    }
+}
+
 void SmsSender::send(Kind kind, const QString &phone, const QString &message)
 {
     SmsLogEntry entry{m_context.clock().now(),
@@ -122,8 +142,12 @@ void SmsSender::send(Kind kind, const QString &phone, const QString &message)
     // A deadline for the whole request: a transfer time-out starts again with every byte, so a
     // gateway that trickles its answer would never be given up.
     QTimer::singleShot(m_timeoutMs, reply, &QNetworkReply::abort);
+    ++m_inFlight;
     connect(reply, &QNetworkReply::finished, this, [this, reply, entry]() mutable {
         reply->deleteLater();
+        --m_inFlight;
+        if (m_released && m_inFlight == 0)
+            deleteLater();
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         // An answer still coming in at the deadline is no answer either.
         if (!status.isValid() || reply->error() == QNetworkReply::OperationCanceledError) {

@@ -14,8 +14,9 @@ struct SmsLogEntry;
 // whether there is an internet connection, posts the gateway's document in the background,
 // tells the user what came of it and logs every attempt (SMS_GECMISI). The window never waits
 // on the network, and no failure reaches the caller as an exception or an error box of its own.
-// Deleting the sender abandons the messages still on their way, so it belongs to a window that
-// outlives the appointment dialog.
+// Deleting the sender abandons the messages still on their way, so a window that sends hands it
+// to the application and releases it when it closes: the sender then goes once its last message
+// is concluded, and the program waits for those at its end (finishAll).
 class SmsSender : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,12 @@ public:
     // Replaces the operating system's answer to "is there an internet connection?": true,
     // false, or unknown (std::nullopt), which tries to send.
     void setReachability(std::function<std::optional<bool>()> check);
+    // Its owner is done with it: it goes now when nothing is on its way, else once the last
+    // message is concluded.
+    void release();
+    // Waits until every sender owner keeps has concluded its messages (each within its
+    // deadline) and deletes them; for the end of the program.
+    static void finishAll(QObject &owner);
 
 signals:
     // After the user was told outcome and the attempt was logged.
@@ -51,5 +58,7 @@ private:
     ClinicContext &m_context;
     QNetworkAccessManager *m_network;
     int m_timeoutMs = DefaultTimeoutMs;
+    int m_inFlight = 0;
+    bool m_released = false;
     std::function<std::optional<bool>()> m_reachability;
 };

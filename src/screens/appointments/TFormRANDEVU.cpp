@@ -16,6 +16,7 @@
 #include "ui/Theme.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ TFormRANDEVU::TFormRANDEVU(ClinicContext &context, QWidget *parent)
     , m_bookings(AppointmentWorkflow::SlotCount, 0)
     , m_smsLog(new QTableView(this))
     , m_smsLogModel(new PagedQueryModel(this))
-    , m_sender(new SmsSender(context, this))
+    , m_sender(new SmsSender(context, QCoreApplication::instance()))
 {
     setObjectName(QStringLiteral("TFormRANDEVU"));
     setWindowTitle(QStringLiteral("RANDEVU SİSTEMİ"));
@@ -299,6 +300,13 @@ void TFormRANDEVU::showOutcomeFirst()
     for (int column = 0; column < SmsMessageColumn; ++column)
         needed += std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
     m_smsLog->setMinimumWidth(std::max(needed, m_calendar->width()));
+}
+
+TFormRANDEVU::~TFormRANDEVU()
+{
+    // Gone already when the program ended first.
+    if (m_sender)
+        m_sender->release();
 }
 
 bool TFormRANDEVU::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,7 @@
 #include "db/Appointment.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class ClinicContext;
@@ -23,6 +24,7 @@ class TFormRANDEVU : public QWidget
 
 public:
     explicit TFormRANDEVU(ClinicContext &context, QWidget *parent = nullptr);
+    ~TFormRANDEVU() override;
 
     // Draws the chosen day's slots again. Throws DatabaseError.
     void showDay();
@@ -47,5 +49,6 @@ private:
     QList<qint64> m_bookings; // the booking ID of each slot, 0 when free
     QTableView *m_smsLog;
     PagedQueryModel *m_smsLogModel;
-    SmsSender *m_sender;
+    // The application's, so that closing the calendar does not abandon a message on its way.
+    QPointer<SmsSender> m_sender;
 };

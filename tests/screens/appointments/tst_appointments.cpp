@@ -1,11 +1,13 @@
 #include "ClinicFixture.h"
 #include "GuiTesting.h"
 #include "Screenshots.h"
+#include "TestGateway.h"
 #include "TypeText.h"
 #include "core/DateText.h"
 #include "db/AppointmentRepository.h"
 #include "db/SmsSettingsRepository.h"
 #include "screens/appointments/AppointmentWorkflow.h"
+#include "screens/appointments/SmsSender.h"
 #include "screens/appointments/TFormRANDEVU.h"
 #include "screens/appointments/TFormRANDEVUGERCEK.h"
 #include "ui/PhoneEdit.h"
@@ -265,6 +267,46 @@ private slots:
         QCOMPARE(child<QPushButton>(&calendar, QStringLiteral("sBitBtn2"))->text(), QString());
         QCOMPARE(rows(clinic), 5);
         QCOMPARE(clinic.prompter.unansweredQuestions(), 0);
+    }
+
+    // An SMS whose answer is still on its way when the calendar is closed is concluded all the
+    // same: the user is told the gateway's answer and the send log keeps it.
+    void smsOutlivesTheCalendar()
+    {
+        ClinicFixture clinic;
+        TestGateway gateway(TestGateway::Late, "OK");
+        SmsSettings settings;
+        settings.API_KUL_NO = QStringLiteral("12345");
+        settings.API_KUL_ADI = QStringLiteral("klinik");
+        settings.API_SIFRE = QStringLiteral("gizli");
+        settings.ORGINATOR = QStringLiteral("KORVELA");
+        settings.SMS_RANDEVU_KAYIT = QStringLiteral("Randevunuz başarıyla oluşturuldu.");
+        settings.AKTIFLIK = true;
+        settings.API_SUNUCU = gateway.host();
+        SmsSettingsRepository(clinic.db()).save(settings);
+        auto *calendar = new TFormRANDEVU(clinic.context());
+        calendar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(calendar));
+        for (SmsSender *sender : QCoreApplication::instance()->findChildren<SmsSender *>())
+            sender->setReachability([] { return true; });
+
+        child<QPushButton>(calendar, QStringLiteral("sBitBtn1"))->click();
+        auto *dialog = topLevel<TFormRANDEVUGERCEK>();
+        QVERIFY(dialog);
+        QVERIFY(child<QCheckBox>(dialog, QStringLiteral("sSlider2"))->isChecked());
+        typeText(child<QLineEdit>(dialog, QStringLiteral("Edit1")), QStringLiteral("zeynep"));
+        typeText(child<PhoneEdit>(dialog, QStringLiteral("Edit2")),
+                 QStringLiteral("0532 123 45 67"));
+        child<QPushButton>(dialog, QStringLiteral("Button2"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(gateway.requests.size(), 1, 10000);
+        delete calendar;
+
+        const QString sent = QStringLiteral("SMS : OK 200");
+        QTRY_COMPARE_WITH_TIMEOUT(
+            clinic.db().scalar(QStringLiteral("SELECT SONUC FROM SMS_GECMISI")).toString(), sent,
+            20000);
+        QCOMPARE(clinic.prompter.lastText(), sent);
+        QTRY_VERIFY(QCoreApplication::instance()->findChildren<SmsSender *>().isEmpty());
     }
 };
 

@@ -1,15 +1,15 @@
 #include "ClinicFixture.h"
+#include "TestGateway.h"
 #include "core/SmsDocument.h"
 #include "db/SmsLogRepository.h"
 #include "db/SmsSettingsRepository.h"
 #include "screens/appointments/SmsSender.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -19,86 +19,6 @@ const QString BookingText = QStringLiteral("Randevunuz başarıyla oluşturuldu.
 const QString CancellationText = QStringLiteral("Randevunuz iptal edilmiştir.");
 const QString NoInternet = QStringLiteral(
     "İnternet Bağlantınız olmadığı için SMS gönderme işleminizi gerçekleştiremiyoruz.");
-
-// The SMS gateway on this machine: records every request it is sent and answers each with the
-// status it was given, or never (status 0), holding the connection open; with Trickling it
-// answers 200 and then its body one byte every 100 ms, taking seconds.
-class TestGateway : public QObject
-{
-public:
-    struct Request
-    {
-        QByteArray line;                      // "POST /path HTTP/1.1"
-        QMap<QByteArray, QByteArray> headers; // names in lower case
-        QByteArray body;
-    };
-
-    static constexpr int Trickling = -1;
-
-    TestGateway(int status, const QByteArray &reason)
-        : m_status(status)
-        , m_reason(reason)
-    {
-        connect(&m_server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-        });
-        if (!m_server.listen(QHostAddress::LocalHost))
-            qFatal("the test gateway cannot listen");
-    }
-
-    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(m_server.serverPort()); }
-    QList<Request> requests;
-
-private:
-    void read(QTcpSocket *socket)
-    {
-        QByteArray &buffer = m_buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-        if (headEnd < 0)
-            return;
-        Request request;
-        const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
-        request.line = lines.first().trimmed();
-        for (const QByteArray &line : lines.mid(1)) {
-            const qsizetype colon = line.indexOf(':');
-            request.headers[line.left(colon).trimmed().toLower()] = line.mid(colon + 1).trimmed();
-        }
-        const qsizetype length = request.headers.value("content-length").toLongLong();
-        if (buffer.size() < headEnd + 4 + length)
-            return;
-        request.body = buffer.mid(headEnd + 4, length);
-        buffer.clear();
-        requests << request;
-        if (m_status == 0)
-            return;
-        if (m_status == Trickling) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 60\r\n\r\n");
-            trickle(socket, QByteArray(60, 'x'));
-            return;
-        }
-        socket->write(QByteArray("HTTP/1.1 ") + QByteArray::number(m_status) + ' ' + m_reason +
-                      "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-        socket->disconnectFromHost();
-    }
-
-    void trickle(QTcpSocket *socket, const QByteArray &answer)
-    {
-        auto *timer = new QTimer(socket);
-        connect(timer, &QTimer::timeout, socket, [socket, timer, answer, sent = 0]() mutable {
-            socket->write(answer.mid(sent++, 1));
-            if (sent == answer.size())
-                timer->stop();
-        });
-        timer->start(100);
-    }
-
-    QTcpServer m_server;
-    int m_status;
-    QByteArray m_reason;
-    QHash<QTcpSocket *, QByteArray> m_buffers;
-};
 
 // A port on this machine that nothing listens on.
 QString closedPort()
@@ -339,6 +259,35 @@ private slots:
         sending.sender.reset();
         QTest::qWait(200);
         QVERIFY(sending.clinic.prompter.messages().isEmpty());
+    }
+
+    // At the end of the program a released sender's message still on its way is concluded,
+    // told and logged, whether the gateway answers late or never (then at the deadline).
+    void programEndWaitsForMessagesOnTheirWay_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("late answer") << int(TestGateway::Late) << "SMS : OK 200";
+        QTest::newRow("no answer")
+            << 0 << "SMS gönderilemedi: SMS sunucusu zamanında yanıt vermedi (zaman aşımı).";
+    }
+    void programEndWaitsForMessagesOnTheirWay()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, outcome);
+        Sending sending(status);
+        QObject application;
+        QPointer<SmsSender> sender = new SmsSender(sending.clinic.context(), &application);
+        sender->setReachability([] { return true; });
+        sender->setTimeoutMs(2000);
+        sender->send(SmsSender::Kind::Booking, Phone, QStringLiteral("AYŞE, X"));
+        sender->release();
+
+        SmsSender::finishAll(application);
+        QVERIFY(!sender);
+        QCOMPARE(sending.gateway.requests.size(), 1);
+        QCOMPARE(sending.clinic.prompter.texts(), QStringList{outcome});
+        QCOMPARE(logRows(sending.clinic.db()).value(0).value(4), outcome);
     }
 
     // A message longer than the log's column goes out whole; its log row keeps what fits.
