@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -58,11 +59,14 @@ QStringList tables(const ServerAddress &database, const char *statement)
     return names;
 }
 
-std::optional<ServerAddress> freshDatabase(const QString &name)
+std::optional<ServerAddress> freshDatabase(const QString &baseName)
 {
     std::optional<ServerAddress> server = address();
     if (!server)
         return std::nullopt;
+    // A test that runs under both labels runs in two processes at once: each gets its own.
+    const QString name =
+        QStringLiteral("%1_%2").arg(baseName).arg(QCoreApplication::applicationPid());
     bool made = false;
     {
         QSqlDatabase admin = connect(*server);

@@ -14,9 +14,10 @@ namespace TestServer {
 // The server's address; none when no server was started (the test then skips).
 std::optional<ServerAddress> address();
 
-// A new, empty database named name on the server (dropped first when it is there), and its
-// address. Fails the test's expectations with a message when it cannot be made.
-std::optional<ServerAddress> freshDatabase(const QString &name);
+// A new, empty database named baseName and this process's id on the server (dropped first
+// when it is there), and its address. Fails the test's expectations with a message when it cannot
+// be made.
+std::optional<ServerAddress> freshDatabase(const QString &baseName);
 
 // A new database named name that is already a new clinic database (copied from a clinic made
 // once per server), and its address; none when it cannot be made.
